@@ -1,0 +1,144 @@
+#include "hostsim/Scenario.h"
+
+#include <fstream>
+
+#include "platform/core/Exception.h"
+#include "platform/core/SysUtils.h"
+
+namespace sim {
+
+using nlohmann::json;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& text) { throw plat::Exception(plat::FromUtf8("Scenario: " + text)); }
+
+String Text(const json& value) { return plat::FromUtf8(value.get<std::string>()); }
+
+// Numbers may be written in hexadecimal as text ("0x0C000000").
+int64_t Number(const json& value) {
+  if (value.is_number_integer()) return value.get<int64_t>();
+  if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    return static_cast<int64_t>(std::stoull(text, nullptr, 0));
+  }
+  Fail("a number was expected, found " + value.dump());
+}
+
+// A host version as a number or as {"major", "minor", "build"} with the build in hexadecimal text.
+int64_t VersionNumber(const json& value) {
+  if (!value.is_object()) return Number(value);
+  return HostVersion(static_cast<uint8_t>(value.at("major").get<int>()), static_cast<uint8_t>(value.at("minor").get<int>()),
+                     static_cast<uint32_t>(std::stoul(value.at("build").get<std::string>(), nullptr, 16)));
+}
+
+SimResult ResultFromJson(const json& responder) {
+  SimResult result;
+  for (const auto& row : responder.value("rows", json::array())) {
+    std::vector<Variant> values;
+    for (const auto& value : row) values.push_back(VariantFromJson(value));
+    result.Rows.push_back(std::move(values));
+  }
+  if (responder.contains("columns")) {
+    for (const auto& column : responder.at("columns")) result.Columns.push_back(Text(column));
+  } else if (!result.Rows.empty()) {
+    result.Columns = SimResult::Row(result.Rows.front()).Columns;
+  }
+  return result;
+}
+
+SimAnswer AnswerFromJson(const json& responder) {
+  if (responder.contains("error")) return SimAnswer::Fail(Text(responder.at("error")));
+  return SimAnswer::Rows(ResultFromJson(responder));
+}
+
+// SQL in a scenario is written with \n between lines; the module joins its
+// lines with a carriage return.
+String SqlText(const json& value) {
+  String text = Text(value);
+  for (auto& c : text) {
+    if (c == u'\n') c = u'\r';
+  }
+  return text;
+}
+
+}  // namespace
+
+Variant VariantFromJson(const json& value) {
+  if (value.is_null()) return plat::Null();
+  if (value.is_boolean()) return Variant(value.get<bool>());
+  if (value.is_number_integer()) {
+    const int64_t number = value.get<int64_t>();
+    if (number >= INT32_MIN && number <= INT32_MAX) return Variant(static_cast<int32_t>(number));
+    return Variant(number);
+  }
+  if (value.is_number()) return Variant(value.get<double>());
+  if (value.is_string()) return Variant(Text(value));
+  Fail("a value must be null, a boolean, a number or a text: " + value.dump());
+}
+
+void ApplyHostState(const json& state, SimHostState& host) {
+  for (const auto& [key, value] : state.items()) {
+    if (key == "currentId") host.CurrentId = VariantFromJson(value);
+    else if (key == "selectedIds") host.SelectedIds = Text(value);
+    else if (key == "browseId") host.BrowseId = static_cast<int32_t>(Number(value));
+    else if (key == "browseSysName") host.BrowseSysName = Text(value);
+    else if (key == "commandId") host.CommandId = static_cast<int32_t>(Number(value));
+    else if (key == "periodId") host.PeriodId = static_cast<int32_t>(Number(value));
+    else if (key == "version") host.Version = VersionNumber(value);
+    else if (key == "sqlServerVersion") host.SqlServerVersion = static_cast<int32_t>(Number(value));
+    else if (key == "fontName") host.FontName = Text(value);
+    else if (key == "fontHeight") host.FontHeight = static_cast<int32_t>(Number(value));
+    else if (key == "fontCharset") host.FontCharset = static_cast<int32_t>(Number(value));
+    else if (key == "mainWindowHandle") host.MainWindowHandle = static_cast<int32_t>(Number(value));
+    else if (key == "iconHandle") host.IconHandle = static_cast<int32_t>(Number(value));
+    else if (key == "instanceId") host.InstanceId = static_cast<int32_t>(Number(value));
+    else if (key == "editorLockValue") host.EditorLockValue = static_cast<int16_t>(Number(value));
+    else if (key == "configDatabaseName") host.ConfigDatabaseName = Text(value);
+    else if (key == "editorFormId") host.EditorFormId = Text(value);
+    else Fail("unknown host setting \"" + key + "\"");
+  }
+}
+
+void AddResponders(const json& responders, SimDatabase& database) {
+  for (const auto& responder : responders) {
+    if (responder.contains("exact"))
+      database.OnExact(SqlText(responder.at("exact")), AnswerFromJson(responder));
+    else if (responder.contains("pattern"))
+      database.OnPattern(responder.at("pattern").get<std::string>(), AnswerFromJson(responder));
+    else
+      Fail("a responder needs \"exact\" or \"pattern\": " + responder.dump());
+  }
+}
+
+void AddDialogAnswers(const json& dialogs, SimDialogScript& script) {
+  for (const auto& answer : dialogs.value("yesNo", json::array())) script.YesNo.push_back(answer.get<bool>());
+  for (const auto& answer : dialogs.value("select", json::array()))
+    script.Select.push_back(answer.is_null() ? std::nullopt : std::optional(VariantFromJson(answer)));
+  for (const auto& answer : dialogs.value("importFile", json::array())) script.ImportFile.push_back(answer.get<bool>());
+}
+
+Scenario ParseScenario(const json& document) {
+  Scenario scenario;
+  scenario.Title = document.value("title", std::string());
+  scenario.Host = document.value("host", json::object());
+  scenario.Responders = document.value("responders", json::array());
+  scenario.Dialogs = document.value("dialogs", json::object());
+  scenario.CommandLine = document.value("commandLine", std::vector<std::string>{});
+  for (const auto& call : document.value("calls", json::array({json::object()}))) {
+    scenario.Calls.push_back(ScenarioCall{call.value("host", json::object()), call.value("expect", std::string())});
+  }
+  return scenario;
+}
+
+Scenario LoadScenario(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) Fail("cannot open " + path);
+  try {
+    return ParseScenario(json::parse(file));
+  } catch (const json::exception& e) {
+    Fail(path + ": " + e.what());
+  }
+}
+
+}  // namespace sim

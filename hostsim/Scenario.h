@@ -1,0 +1,37 @@
+// A tarvos-sim scenario: the host's state, the database's answers, the user's
+// answers to dialogs, and the calls the host makes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "hostsim/SimHost.h"
+
+namespace sim {
+
+struct ScenarioCall {
+  nlohmann::json Host;     // state that differs for this call
+  std::string Expect;      // "ok", "fail" or empty (not checked)
+};
+
+struct Scenario {
+  std::string Title;
+  nlohmann::json Host;
+  nlohmann::json Responders;
+  nlohmann::json Dialogs;
+  std::vector<std::string> CommandLine;
+  std::vector<ScenarioCall> Calls;
+};
+
+// Raises plat::Exception with the place of the fault for a malformed scenario.
+Scenario LoadScenario(const std::string& path);
+Scenario ParseScenario(const nlohmann::json& document);
+
+Variant VariantFromJson(const nlohmann::json& value);
+void ApplyHostState(const nlohmann::json& state, SimHostState& host);
+void AddResponders(const nlohmann::json& responders, SimDatabase& database);
+void AddDialogAnswers(const nlohmann::json& dialogs, SimDialogScript& script);
+
+}  // namespace sim

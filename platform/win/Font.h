@@ -1,0 +1,19 @@
+// A font as the window system describes it: face name, height in pixels and
+// character set.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/String.h"
+
+namespace plat {
+
+struct TFont {
+  String Name = u"MS Sans Serif";
+  int32_t Height = -11;
+  uint8_t Charset = 1;  // DEFAULT_CHARSET
+
+  bool operator==(const TFont&) const = default;
+};
+
+}  // namespace plat

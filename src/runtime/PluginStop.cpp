@@ -1,0 +1,20 @@
+#include "src/runtime/PluginStop.h"
+
+#include "platform/win/MessageBox.h"
+
+namespace plg {
+
+namespace {
+bool gZastaven = false;
+}
+
+void ZastavPlugin(const plat::String& text) {
+  gZastaven = true;
+  plat::MessageBox(0, text, u"Chyba", plat::MB_OK);
+}
+
+bool JePluginZastaven() { return gZastaven; }
+
+void ResetPluginStop() { gZastaven = false; }
+
+}  // namespace plg

@@ -1,0 +1,37 @@
+// The routines by which a host call reaches its command: the built-in commands
+// of the host's plug-in list and the actions module of the overview that owns
+// an action.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/String.h"
+
+namespace plg {
+
+class Tarvos;
+
+constexpr int32_t CisloSeznamuPluginu = 871;
+
+bool JeViewPluginu(const plat::String& text);
+bool JeUzivatelskyPrehled(int32_t cislo);
+bool JeInstalacniPrikaz(const Tarvos& tarvos);
+
+plat::String SpustAkciPrehledu(const Tarvos& tarvos, uint8_t prehled, const plat::String& guidAkce);
+plat::String SpustExtAkci(const Tarvos& tarvos, int32_t browseID, const plat::String& guidAkce);
+
+void SpustInstalaci(const Tarvos& tarvos, bool ticha);
+void ZobrazOPluginu(const Tarvos& tarvos);
+void PrekladyNaWeb(const Tarvos& tarvos);
+void PrekladyDoDLL(const Tarvos& tarvos);
+void LaditController(const Tarvos& tarvos);
+
+// An unattended installation: asked by the last install command, or by the
+// host's command line (-XX or /XX as the start of a parameter).
+bool JeTichyParametr();
+bool JeTichyRezim();
+
+// Tests only.
+void ResetTichyRezim();
+
+}  // namespace plg
