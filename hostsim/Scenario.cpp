@@ -111,6 +111,21 @@ void AddResponders(const json& responders, SimDatabase& database) {
   }
 }
 
+void AddCallSetup(const json& setup, SimDatabase& database) {
+  if (setup.is_null()) return;
+  CallSetup answers;
+  for (const auto& [key, value] : setup.items()) {
+    if (key == "installedVersion") answers.InstalledVersion = value.is_null() ? String() : Text(value);
+    else if (key == "changesOK") answers.ChangesOK = value.get<bool>();
+    else if (key == "language") answers.Language = VariantFromJson(value);
+    else if (key == "language2") answers.Language2 = VariantFromJson(value);
+    else if (key == "iconSet") answers.IconSet = static_cast<int32_t>(Number(value));
+    else if (key == "legislation") answers.Legislation = static_cast<int32_t>(Number(value));
+    else Fail("unknown call setup \"" + key + "\"");
+  }
+  AnswerCallSetup(database, answers);
+}
+
 void AddDialogAnswers(const json& dialogs, SimDialogScript& script) {
   for (const auto& answer : dialogs.value("yesNo", json::array())) script.YesNo.push_back(answer.get<bool>());
   for (const auto& answer : dialogs.value("select", json::array()))
@@ -122,6 +137,7 @@ Scenario ParseScenario(const json& document) {
   Scenario scenario;
   scenario.Title = document.value("title", std::string());
   scenario.Host = document.value("host", json::object());
+  scenario.CallSetup = document.value("callSetup", json());
   scenario.Responders = document.value("responders", json::array());
   scenario.Dialogs = document.value("dialogs", json::object());
   scenario.CommandLine = document.value("commandLine", std::vector<std::string>{});

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hostsim/CallAnswers.h"
 #include "hostsim/SimHost.h"
 
 namespace sim {
@@ -19,6 +20,7 @@ struct ScenarioCall {
 struct Scenario {
   std::string Title;
   nlohmann::json Host;
+  nlohmann::json CallSetup;  // the answers every call needs; absent: the scenario gives them itself
   nlohmann::json Responders;
   nlohmann::json Dialogs;
   std::vector<std::string> CommandLine;
@@ -32,6 +34,7 @@ Scenario ParseScenario(const nlohmann::json& document);
 Variant VariantFromJson(const nlohmann::json& value);
 void ApplyHostState(const nlohmann::json& state, SimHostState& host);
 void AddResponders(const nlohmann::json& responders, SimDatabase& database);
+void AddCallSetup(const nlohmann::json& setup, SimDatabase& database);
 void AddDialogAnswers(const nlohmann::json& dialogs, SimDialogScript& script);
 
 }  // namespace sim

@@ -95,6 +95,7 @@ int Run(const Options& options) {
 
   plat::ComPtr<sim::SimHost> host(new sim::SimHost());
   sim::ApplyHostState(scenario.Host, host->State);
+  sim::AddCallSetup(scenario.CallSetup, host->Database);
   sim::AddResponders(scenario.Responders, host->Database);
   sim::AddDialogAnswers(scenario.Dialogs, host->Dialogs);
   bool ok = true;

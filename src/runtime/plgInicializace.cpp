@@ -1,6 +1,9 @@
 #include "src/runtime/plgInicializace.h"
 
 #include "host/Tarvos.h"
+#include "platform/core/SysUtils.h"
+#include "src/runtime/Identifikator.h"
+#include "src/runtime/plgKonfigBase.h"
 
 namespace plg {
 
@@ -9,6 +12,11 @@ namespace {
 int32_t gJazyk = -1;
 int32_t gJazyk2 = -1;
 int32_t gLegislativa = -1;
+int32_t gZvolenaSadaIkon = 0;
+bool gSadaIkonNactena = false;
+
+// Hosts from this version on let every user choose an icon set.
+constexpr int64_t VerzeSadIkon = SlozVerzi(0x300, 0x20200152);
 
 void SledujJazyky(const Tarvos& tarvos) {
   const TvQuery q = tarvos.OpenSql(u"SELECT Jazyk, Jazyk2 FROM TabUziv WHERE LoginName = SUSER_SNAME()");
@@ -23,6 +31,30 @@ void SledujJazyky(const Tarvos& tarvos) {
   gJazyk2 = jazyk2;
 }
 
+// The name as a T-SQL identifier: a name that is not a valid identifier is
+// enclosed in brackets, with any closing bracket doubled.
+plat::String JmenoDatabazeDoSql(const plat::String& jmeno) {
+  if (JePlatnyIdentifikator(jmeno)) return jmeno;
+  return u"[" + plat::StringReplace(jmeno, u"]", u"]]", plat::rfReplaceAll) + u"]";
+}
+
+void NactiSaduIkon(const Tarvos& tarvos) {
+  if (gSadaIkonNactena) return;
+  gSadaIkonNactena = true;
+  if (static_cast<uint64_t>(tarvos.GetVersion()) < static_cast<uint64_t>(VerzeSadIkon)) return;
+  const plat::String databaze = tarvos.GetConfigDatabaseName();
+  if (databaze.empty()) return;
+  try {
+    gZvolenaSadaIkon = tarvos
+                           .OpenSql(u"SELECT SadaIkonek FROM " + JmenoDatabazeDoSql(databaze) +
+                                    u"..TabUserCfg WHERE LoginName = " + u"SUSER_SNAME()")
+                           .GetValue(0)
+                           .AsInteger();
+  } catch (const plat::Exception&) {
+    gZvolenaSadaIkon = 0;
+  }
+}
+
 void NactiLegislativu(const Tarvos& tarvos) {
   if (gLegislativa != -1) return;
   gLegislativa = tarvos.OpenSql(u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger();
@@ -32,17 +64,21 @@ void NactiLegislativu(const Tarvos& tarvos) {
 
 void InicializaceVolani(const Tarvos& tarvos) {
   SledujJazyky(tarvos);
+  NactiSaduIkon(tarvos);
   NactiLegislativu(tarvos);
 }
 
 int32_t UlozenyJazyk() { return gJazyk; }
 int32_t UlozenyJazyk2() { return gJazyk2; }
 int32_t AktualniLegislativa() { return gLegislativa; }
+int32_t ZvolenaSadaIkon() { return gZvolenaSadaIkon; }
 
 void ResetInicializace() {
   gJazyk = -1;
   gJazyk2 = -1;
   gLegislativa = -1;
+  gZvolenaSadaIkon = 0;
+  gSadaIkonNactena = false;
 }
 
 }  // namespace plg

@@ -1,5 +1,5 @@
 // The work every host call does before its command: follows the user's
-// languages and reads the database's legislation once.
+// languages, and reads the user's icon set and the database's legislation once.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,8 @@ void InicializaceVolani(const Tarvos& tarvos);
 // The user's languages as last read (-1, -1 before the first call).
 int32_t UlozenyJazyk();
 int32_t UlozenyJazyk2();
+// The icon set the user chose in the host, 0 when the host has none.
+int32_t ZvolenaSadaIkon();
 // The database's legislation, -1 until read.
 int32_t AktualniLegislativa();
 

@@ -1,0 +1,34 @@
+#include "src/runtime/ResetProcesu.h"
+
+#include "platform/com/ComRegistry.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/win/Application.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Windows.h"
+#include "src/definitions/plgDeclarationStore.h"
+#include "src/runtime/PluginStop.h"
+#include "src/runtime/plgInicializace.h"
+#include "src/runtime/plgMain.h"
+#include "src/runtime/plgOkna.h"
+#include "src/runtime/plgSpravce.h"
+
+namespace plg {
+
+void ResetStavuProcesu() {
+  plat::ResetApplication();
+  plat::ResetCommandLine();
+  plat::SetMessageBoxAnswerer(nullptr);
+  plat::LockWindowUpdate(0);
+  plat::ResetComRegistry();
+  plat::ResetFormatSettings();
+  plat::ResetClock();
+  ResetDeclarations();
+  ResetSpravceTarvosu();
+  ResetPluginStop();
+  ResetTichyRezim();
+  ResetInicializace();
+  OknaPluginu() = TOknaPluginu();
+}
+
+}  // namespace plg
