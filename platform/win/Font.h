@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/String.h"
 
@@ -15,5 +16,15 @@ struct TFont {
 
   bool operator==(const TFont&) const = default;
 };
+
+}  // namespace plat
+
+namespace plat {
+
+// The fonts the screen offers, found by face name ignoring case. The list is
+// the system's; a host or a test may set it.
+bool FontInstalled(StringView faceName);
+void SetInstalledFonts(std::vector<String> faceNames);
+void ResetInstalledFonts();
 
 }  // namespace plat

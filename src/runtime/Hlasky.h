@@ -1,5 +1,7 @@
-// Messages of the catalogue in the active language, and the translation of
-// exception texts that name a message by its number.
+// Messages of the catalogue in the active language: Czech from the catalogue,
+// Slovak from its second text, any other language from a language module
+// beside the plug-in module; and the translation of exception texts that name
+// a message by its number.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +10,28 @@
 
 namespace plg {
 
+class Tarvos;
+
 using TplgTxt = uint8_t;
 
 plat::String VratHlasku(TplgTxt index);
+plat::String CtiOznamPreklad(TplgTxt index);
+
+// Loads the translators of the languages; -2 stands for the stored language.
+// True when a translator other than Czech answers now.
+bool NastavJazyky(const Tarvos& tarvos, int32_t jazyk, int32_t jazyk2);
+void NactiJazykoveDLL(const Tarvos& tarvos, int32_t jazyk);
+
 // A text that is exactly the number of a catalogue message becomes that
 // message; any other text comes back unchanged.
 plat::String PrelozTextVyjimky(const plat::String& text);
 plat::String VratText(const plat::String& text);
+
+// The font that stands in for one the screen lacks.
+plat::String NahradFont(const plat::String& jmenoFontu);
+bool ExistujeFont(const plat::String& jmenoFontu);
+
+// Tests only: Czech, with no translator loaded.
+void ResetJazyku();
 
 }  // namespace plg

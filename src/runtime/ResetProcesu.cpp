@@ -4,9 +4,11 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/win/Application.h"
+#include "platform/win/Font.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Windows.h"
 #include "src/definitions/plgDeclarationStore.h"
+#include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
 #include "src/runtime/plgInicializace.h"
 #include "src/runtime/plgMain.h"
@@ -23,11 +25,13 @@ void ResetStavuProcesu() {
   plat::ResetComRegistry();
   plat::ResetFormatSettings();
   plat::ResetClock();
+  plat::ResetInstalledFonts();
   ResetDeclarations();
   ResetSpravceTarvosu();
   ResetPluginStop();
   ResetTichyRezim();
   ResetInicializace();
+  ResetJazyku();
   OknaPluginu() = TOknaPluginu();
 }
 

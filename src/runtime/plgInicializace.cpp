@@ -2,7 +2,9 @@
 
 #include "host/Tarvos.h"
 #include "platform/core/SysUtils.h"
+#include "src/runtime/Hlasky.h"
 #include "src/runtime/Identifikator.h"
+#include "src/runtime/PrekladDeklaraci.h"
 #include "src/runtime/plgKonfigBase.h"
 
 namespace plg {
@@ -18,17 +20,21 @@ bool gSadaIkonNactena = false;
 // Hosts from this version on let every user choose an icon set.
 constexpr int64_t VerzeSadIkon = SlozVerzi(0x300, 0x20200152);
 
+int32_t JazykNeboVychozi(const plat::Variant& hodnota, int32_t vychozi) {
+  return plat::VarIsNull(hodnota) ? vychozi : hodnota.AsInteger();
+}
+
 void SledujJazyky(const Tarvos& tarvos) {
   const TvQuery q = tarvos.OpenSql(u"SELECT Jazyk, Jazyk2 FROM TabUziv WHERE LoginName = SUSER_SNAME()");
-  int32_t jazyk = 1;
-  int32_t jazyk2 = -1;
-  if (q.RecordCount() >= 1) {
-    jazyk = q.GetValue(0).AsInteger();
-    jazyk2 = q.GetValue(1).AsInteger();
-  }
+  // Without a row, or with NULL in a column, the user has the default languages.
+  const bool radek = q.RecordCount() >= 1;
+  const int32_t jazyk = radek ? JazykNeboVychozi(q.GetValue(0), 1) : 1;
+  const int32_t jazyk2 = radek ? JazykNeboVychozi(q.GetValue(1), -1) : -1;
   if (jazyk == gJazyk && jazyk2 == gJazyk2) return;
   gJazyk = jazyk;
   gJazyk2 = jazyk2;
+  NastavJazyky(tarvos, jazyk, jazyk2);
+  PrelozDeklarace(tarvos);
 }
 
 // The name as a T-SQL identifier: a name that is not a valid identifier is

@@ -1,0 +1,12 @@
+// The captions held in the declarations follow the user's language: after a
+// change of language they are written again from their messages, or from the
+// host's captions of the host attributes they stand for.
+#pragma once
+
+namespace plg {
+
+class Tarvos;
+
+void PrelozDeklarace(const Tarvos& tarvos);
+
+}  // namespace plg
