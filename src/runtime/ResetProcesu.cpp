@@ -10,6 +10,7 @@
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
+#include "src/runtime/THGlob.h"
 #include "src/runtime/plgInicializace.h"
 #include "src/runtime/plgMain.h"
 #include "src/runtime/plgOkna.h"
@@ -32,6 +33,7 @@ void ResetStavuProcesu() {
   ResetTichyRezim();
   ResetInicializace();
   ResetJazyku();
+  ResetHGlob();
   OknaPluginu() = TOknaPluginu();
 }
 

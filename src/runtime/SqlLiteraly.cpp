@@ -1,9 +1,31 @@
 #include "src/runtime/SqlLiteraly.h"
 
+#include <cmath>
+
+#include "platform/core/Exception.h"
+#include "platform/core/FloatText.h"
+#include "platform/core/Format.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/SysUtils.h"
+#include "src/runtime/TeckovyFormat.h"
+
 namespace plg {
 
-plat::String QuotedStrN(plat::StringView text) {
-  plat::String literal = u"N'";
+using plat::String;
+using plat::StringView;
+
+namespace {
+
+constexpr int kPresnostFloat = 15;
+
+void OverKonecneCislo(double value) {
+  if (!std::isfinite(value)) throw plat::EConvertError(u"Číslo bez konečné hodnoty nelze zapsat do SQL");
+}
+
+}  // namespace
+
+String QuotedStrN(StringView text) {
+  String literal = u"N'";
   literal.reserve(text.size() + 3);
   for (char16_t c : text) {
     literal += c;
@@ -11,6 +33,65 @@ plat::String QuotedStrN(plat::StringView text) {
   }
   literal += u'\'';
   return literal;
+}
+
+String SqlDateLiteral(plat::TDateTime date) { return plat::FormatDateTime(u"yyyymmdd", date); }
+
+String SqlDateOrNull(plat::TDateTime date) {
+  return date == 0 ? String(u"NULL") : plat::QuotedStr(SqlDateLiteral(date));
+}
+
+String SqlDateTimeOrNull(bool quote, plat::TDateTime value) {
+  if (value == 0) return u"NULL";
+  // Quoted colons: SQL wants them whatever the regional time separator is.
+  const String text = plat::FormatDateTime(u"yyyymmdd hh\":\"nn\":\"ss.zzz", value);
+  return quote ? plat::QuotedStr(text) : text;
+}
+
+String SqlIdOrNull(int32_t id) { return id > 0 ? plat::IntToStr(id) : String(u"NULL"); }
+
+String SqlFloatLiteral(double value) {
+  OverKonecneCislo(value);
+  plat::TFormatSettings nastaveni = plat::FormatSettings();
+  nastaveni.DecimalSeparator = u'.';
+  return plat::FloatToText(value, plat::ffGeneral, kPresnostFloat, 0, nastaveni);
+}
+
+String SqlNumberLiteral(StringView format, double value) {
+  OverKonecneCislo(value);
+  String text;
+  {
+    TTeckovyFormat tecka;
+    text = plat::Format(format, {value});
+  }
+  std::erase_if(text, [](char16_t c) { return c == u',' || c == u' '; });
+  return text;
+}
+
+String SqlBlobLiteral(std::span<const uint8_t> data) {
+  static constexpr char16_t kCislice[] = u"0123456789ABCDEF";
+  String literal = u"0x";
+  literal.reserve(2 + 2 * data.size());
+  for (uint8_t b : data) {
+    literal += kCislice[b >> 4];
+    literal += kCislice[b & 0x0F];
+  }
+  return literal;
+}
+
+String OdstranZnaky(StringView text, const TZnaky& znaky) {
+  String vysledek;
+  vysledek.reserve(text.size());
+  for (char16_t c : text) {
+    if (c > 255 || !znaky.test(c)) vysledek += c;
+  }
+  return vysledek;
+}
+
+String GuidToHexDigits(StringView guid) {
+  TZnaky znaky;
+  znaky.set(u'{').set(u'}').set(u'-');
+  return OdstranZnaky(guid, znaky);
 }
 
 }  // namespace plg

@@ -1,11 +1,45 @@
 // Values turned into T-SQL literals. Every text that reaches SQL passes here.
 #pragma once
 
+#include <bitset>
+#include <cstdint>
+#include <span>
+
+#include "platform/core/DateTime.h"
 #include "platform/core/String.h"
 
 namespace plg {
 
 // N'...' with every apostrophe doubled.
 plat::String QuotedStrN(plat::StringView text);
+// The name the general routines know the same literal by.
+inline plat::String SqlUnicodeLiteral(plat::StringView text) { return QuotedStrN(text); }
+
+// yyyymmdd, bare.
+plat::String SqlDateLiteral(plat::TDateTime date);
+// 'yyyymmdd', or NULL for no date (0).
+plat::String SqlDateOrNull(plat::TDateTime date);
+// yyyymmdd hh:nn:ss.zzz whatever the regional separators, quoted on request;
+// NULL for no date (0).
+plat::String SqlDateTimeOrNull(bool quote, plat::TDateTime value);
+// The ID, or NULL for zero and negative values, which are never row IDs.
+plat::String SqlIdOrNull(int32_t id);
+
+// Up to 15 significant digits, decimal point, no grouping. A value that is
+// not finite has no T-SQL literal and raises EConvertError.
+plat::String SqlFloatLiteral(double value);
+// `format` (e.g. "%.6f") applied with a decimal point and a thousands comma,
+// then every comma and blank dropped, so grouping formats still give a plain
+// number. The process-wide separators are switched for the call only.
+plat::String SqlNumberLiteral(plat::StringView format, double value);
+
+// 0x and two upper-case hexadecimal digits per byte.
+plat::String SqlBlobLiteral(std::span<const uint8_t> data);
+
+// The text without the characters of the set; characters above 255 stay.
+using TZnaky = std::bitset<256>;
+plat::String OdstranZnaky(plat::StringView text, const TZnaky& znaky);
+// A GUID text without braces and hyphens: its 32 hexadecimal digits.
+plat::String GuidToHexDigits(plat::StringView guid);
 
 }  // namespace plg
