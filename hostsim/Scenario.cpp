@@ -15,21 +15,43 @@ namespace {
 
 String Text(const json& value) { return plat::FromUtf8(value.get<std::string>()); }
 
+// A whole number from a text in any base std::stoull reads ("0x0C000000").
+uint64_t NumberText(const std::string& text, int base) {
+  size_t read = 0;
+  uint64_t number = 0;
+  try {
+    number = std::stoull(text, &read, base);
+  } catch (const std::logic_error&) {
+    read = 0;
+  }
+  if (read == 0 || read != text.size()) Fail("\"" + text + "\" is not a number");
+  return number;
+}
+
 // Numbers may be written in hexadecimal as text ("0x0C000000").
 int64_t Number(const json& value) {
   if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_string()) {
-    const std::string text = value.get<std::string>();
-    return static_cast<int64_t>(std::stoull(text, nullptr, 0));
-  }
+  if (value.is_string()) return static_cast<int64_t>(NumberText(value.get<std::string>(), 0));
   Fail("a number was expected, found " + value.dump());
 }
 
 // A host version as a number or as {"major", "minor", "build"} with the build in hexadecimal text.
 int64_t VersionNumber(const json& value) {
   if (!value.is_object()) return Number(value);
-  return HostVersion(static_cast<uint8_t>(value.at("major").get<int>()), static_cast<uint8_t>(value.at("minor").get<int>()),
-                     static_cast<uint32_t>(std::stoul(value.at("build").get<std::string>(), nullptr, 16)));
+  if (!value.contains("major") || !value.contains("minor") || !value.contains("build") || !value["build"].is_string())
+    Fail("a version needs \"major\", \"minor\" and a \"build\" in hexadecimal text: " + value.dump());
+  return HostVersion(static_cast<uint8_t>(Number(value["major"])), static_cast<uint8_t>(Number(value["minor"])),
+                     static_cast<uint32_t>(NumberText(value["build"].get<std::string>(), 16)));
+}
+
+// Reads one entry of a scenario; a value of the wrong kind names its key.
+template <class Read>
+void ReadEntry(const std::string& key, Read&& read) {
+  try {
+    read();
+  } catch (const json::exception& e) {
+    Fail("\"" + key + "\": " + e.what());
+  }
 }
 
 SimResult ResultFromJson(const json& responder) {
@@ -78,7 +100,7 @@ Variant VariantFromJson(const json& value) {
 }
 
 void ApplyHostState(const json& state, SimHostState& host) {
-  for (const auto& [key, value] : state.items()) {
+  for (const auto& [key, value] : state.items()) ReadEntry(key, [&, &key = key, &value = value] {
     if (key == "currentId") host.CurrentId = VariantFromJson(value);
     else if (key == "selectedIds") host.SelectedIds = Text(value);
     else if (key == "browseId") host.BrowseId = static_cast<int32_t>(Number(value));
@@ -97,7 +119,7 @@ void ApplyHostState(const json& state, SimHostState& host) {
     else if (key == "configDatabaseName") host.ConfigDatabaseName = Text(value);
     else if (key == "editorFormId") host.EditorFormId = Text(value);
     else Fail("unknown host setting \"" + key + "\"");
-  }
+  });
 }
 
 void AddResponders(const json& responders, SimDatabase& database) {
@@ -114,7 +136,7 @@ void AddResponders(const json& responders, SimDatabase& database) {
 void AddCallSetup(const json& setup, SimDatabase& database) {
   if (setup.is_null()) return;
   CallSetup answers;
-  for (const auto& [key, value] : setup.items()) {
+  for (const auto& [key, value] : setup.items()) ReadEntry(key, [&, &key = key, &value = value] {
     if (key == "installedVersion") answers.InstalledVersion = value.is_null() ? String() : Text(value);
     else if (key == "changesOK") answers.ChangesOK = value.get<bool>();
     else if (key == "language") answers.Language = VariantFromJson(value);
@@ -122,15 +144,22 @@ void AddCallSetup(const json& setup, SimDatabase& database) {
     else if (key == "iconSet") answers.IconSet = static_cast<int32_t>(Number(value));
     else if (key == "legislation") answers.Legislation = static_cast<int32_t>(Number(value));
     else Fail("unknown call setup \"" + key + "\"");
-  }
+  });
   AnswerCallSetup(database, answers);
 }
 
 void AddDialogAnswers(const json& dialogs, SimDialogScript& script) {
-  for (const auto& answer : dialogs.value("yesNo", json::array())) script.YesNo.push_back(answer.get<bool>());
-  for (const auto& answer : dialogs.value("select", json::array()))
-    script.Select.push_back(answer.is_null() ? std::nullopt : std::optional(VariantFromJson(answer)));
-  for (const auto& answer : dialogs.value("importFile", json::array())) script.ImportFile.push_back(answer.get<bool>());
+  ReadEntry("yesNo", [&] {
+    for (const auto& answer : dialogs.value("yesNo", json::array())) script.YesNo.push_back(answer.get<bool>());
+  });
+  ReadEntry("select", [&] {
+    for (const auto& answer : dialogs.value("select", json::array()))
+      script.Select.push_back(answer.is_null() ? std::nullopt : std::optional(VariantFromJson(answer)));
+  });
+  ReadEntry("importFile", [&] {
+    for (const auto& answer : dialogs.value("importFile", json::array()))
+      script.ImportFile.push_back(answer.get<bool>());
+  });
 }
 
 Scenario ParseScenario(const json& document) {

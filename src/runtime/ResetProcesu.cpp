@@ -8,6 +8,7 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/Windows.h"
 #include "src/definitions/plgDeclarationStore.h"
+#include "src/definitions/plgKontrolaDefinic.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
 #include "src/runtime/THGlob.h"
@@ -28,6 +29,7 @@ void ResetStavuProcesu() {
   plat::ResetClock();
   plat::ResetInstalledFonts();
   ResetDeclarations();
+  ResetKontrolyDefinic();
   ResetSpravceTarvosu();
   ResetPluginStop();
   ResetTichyRezim();

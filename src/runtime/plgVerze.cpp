@@ -92,9 +92,13 @@ uint8_t PorovnejVerzi(const String& verzeDB) {
 }
 
 int64_t EfektivniMinimumTarvosu(int64_t verzeTarvosu) {
+  return EfektivniMinimumTarvosu(verzeTarvosu, PluginKonfig().PluginMinimalniPozadovanaVerzeTarvosu(),
+                                 PluginKonfig().PluginMinimalniPozadovanaVerzeTarvosu_ver3());
+}
+
+int64_t EfektivniMinimumTarvosu(int64_t verzeTarvosu, int64_t minimum, int64_t minimumVer3) {
   const bool odVerze3 = Major(verzeTarvosu) >= 3;
-  const int64_t nastaveno = odVerze3 ? PluginKonfig().PluginMinimalniPozadovanaVerzeTarvosu_ver3()
-                                     : PluginKonfig().PluginMinimalniPozadovanaVerzeTarvosu();
+  const int64_t nastaveno = odVerze3 ? minimumVer3 : minimum;
   const int64_t podlaha = odVerze3 ? PodlahaOd3 : PodlahaPred3;
   return nastaveno < podlaha ? podlaha : nastaveno;
 }

@@ -26,5 +26,6 @@ uint8_t PorovnejVerzi(const plat::String& verzeDB);
 
 // The configured minimum for the host's major version, raised to the framework's floor.
 int64_t EfektivniMinimumTarvosu(int64_t verzeTarvosu);
+int64_t EfektivniMinimumTarvosu(int64_t verzeTarvosu, int64_t minimum, int64_t minimumVer3);
 
 }  // namespace plg

@@ -1,0 +1,1 @@
+SELECT id,cisloUtvaru,terminVypocet,terminVypocet_YW,terminVypocet_M,terminVypocet_W,terminVypocet_D,kapacita,planovano,planPotencialZak,planVcetnePotencialZak,rozdil,rozdilPotencialZak,rozdilVcetnePotencialZak,Autor,DatPorizeni FROM GTabPrehledKapacitOdddeleni

@@ -1,0 +1,124 @@
+#include "ForeignObjects.h"
+
+#include <cstring>
+
+namespace foreign {
+
+bool operator==(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
+
+std::u16string FromBstr(BSTR text) {
+  return text == nullptr ? std::u16string() : std::u16string(text, SysStringLen(text));
+}
+
+BSTR ToBstr(const std::u16string& text) { return SysAllocString(text.c_str()); }
+
+namespace {
+
+class ErrorText final : public Counted<IErrorInfo> {
+public:
+  explicit ErrorText(std::u16string text) : Counted(IID_IErrorInfo), text_(std::move(text)) {}
+
+  HRESULT GetGUID(GUID* guid) override {
+    *guid = GUID{};
+    return S_OK;
+  }
+  HRESULT GetSource(BSTR* source) override { return Write(u"foreign host", source); }
+  HRESULT GetDescription(BSTR* description) override { return Write(text_, description); }
+  HRESULT GetHelpFile(BSTR* file) override { return Write(u"", file); }
+  HRESULT GetHelpContext(uint32_t* context) override {
+    *context = 0;
+    return S_OK;
+  }
+
+private:
+  static HRESULT Write(const std::u16string& text, BSTR* out) {
+    if (out == nullptr) return E_POINTER;
+    *out = ToBstr(text);
+    return S_OK;
+  }
+
+  std::u16string text_;
+};
+
+// What FindField hands out for a column that exists.
+class Field final : public Counted<IUnknown> {
+public:
+  Field() : Counted(IID_IUnknown) {}
+};
+
+int gAliveQueries = 0;
+
+}  // namespace
+
+HRESULT Fail(const std::u16string& text) {
+  auto* info = new ErrorText(text);
+  SetErrorInfo(0, info);
+  info->Release();
+  return E_FAIL;
+}
+
+ForeignQuery::ForeignQuery(Table table) : Counted(IID_ITvQuery), table_(std::move(table)) { ++gAliveQueries; }
+
+ForeignQuery::~ForeignQuery() { --gAliveQueries; }
+
+int ForeignQuery::Alive() { return gAliveQueries; }
+
+int ForeignQuery::Column(const std::u16string& name) const {
+  const auto lower = [](std::u16string text) {
+    for (auto& c : text) c = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    return text;
+  };
+  for (size_t i = 0; i < table_.columns.size(); ++i) {
+    if (lower(table_.columns[i]) == lower(name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+HRESULT ForeignQuery::Write(int column, VARIANT* value) const {
+  if (row_ >= table_.rows.size()) return Fail(u"The result has no current row.");
+  const auto& row = table_.rows[row_];
+  if (column < 0 || static_cast<size_t>(column) >= row.size()) return Fail(u"The result has no such column.");
+  VariantInit(value);
+  const Cell& cell = row[static_cast<size_t>(column)];
+  if (std::holds_alternative<std::monostate>(cell)) {
+    value->vt = VT_NULL;
+  } else if (const auto* number = std::get_if<int32_t>(&cell)) {
+    value->vt = VT_I4;
+    value->lVal = *number;
+  } else {
+    value->vt = VT_BSTR;
+    value->bstrVal = ToBstr(std::get<std::u16string>(cell));
+  }
+  return S_OK;
+}
+
+HRESULT ForeignQuery::GetValue(int32_t index, VARIANT* value) { return Write(index, value); }
+
+HRESULT ForeignQuery::GetValueByName(BSTR name, VARIANT* value) { return Write(Column(FromBstr(name)), value); }
+
+HRESULT ForeignQuery::GetEof(VARIANT_BOOL* eof) {
+  *eof = row_ >= table_.rows.size() ? kTrue : kFalse;
+  return S_OK;
+}
+
+HRESULT ForeignQuery::Next() {
+  if (row_ < table_.rows.size()) ++row_;
+  return S_OK;
+}
+
+HRESULT ForeignQuery::First() {
+  row_ = 0;
+  return S_OK;
+}
+
+HRESULT ForeignQuery::GetRecordCount(int32_t* count) {
+  *count = static_cast<int32_t>(table_.rows.size());
+  return S_OK;
+}
+
+HRESULT ForeignQuery::FindField(BSTR name, IUnknown** field) {
+  *field = Column(FromBstr(name)) >= 0 ? new Field() : nullptr;
+  return S_OK;
+}
+
+}  // namespace foreign
