@@ -1,5 +1,10 @@
 #include "src/definitions/plgProductionDeclarations.h"
 
+#include <iterator>
+#include <utility>
+
+#include "src/planning/pdtDeklarace.h"
+
 namespace plg {
 
 namespace {
@@ -7,20 +12,30 @@ namespace {
 // The version from which change scripts count; no script is declared after it.
 constexpr int64_t ZakladniVerze = 0x010020050210;
 
+// Entry 0, the empty "none" entry, followed by the declarations.
+template <typename T>
+std::vector<T> SPrazdnymZacatkem(T prazdny, std::vector<T> deklarace) {
+  std::vector<T> pole;
+  pole.reserve(deklarace.size() + 1);
+  pole.push_back(std::move(prazdny));
+  std::move(deklarace.begin(), deklarace.end(), std::back_inserter(pole));
+  return pole;
+}
+
 }  // namespace
 
 DeclarationStore ProductionDeclarations() {
   DeclarationStore store;
-  store.GplgTabulky.push_back(nullptr);
-  store.GplgBrowse.push_back({});
+  store.GplgTabulky = SPrazdnymZacatkem<std::unique_ptr<TplgTabulkaDef>>(nullptr, DeklaraceTabulek());
+  store.GplgBrowse = SPrazdnymZacatkem<TplgVychoziNastaveniBrowse>({}, DeklaracePrehledu());
   store.GplgSoudky.push_back({});
-  store.GplgExtAkce.push_back({});
-  store.GplgExterniAtributy.push_back({});
-  store.GplgExterniTriggery.push_back({});
-  store.GplgUlozeneProcedury.push_back({});
-  store.GplgUzivatelskeFunkce.push_back({});
+  store.GplgExtAkce = SPrazdnymZacatkem<TplgExtAkceDef>({}, DeklaraceExtAkci());
+  store.GplgExterniAtributy = SPrazdnymZacatkem<TplgExterniAtribut>({}, DeklaraceExtAtributu());
+  store.GplgExterniTriggery = SPrazdnymZacatkem<TplgExterniTrigger>({}, DeklaraceExtTriggeru());
+  store.GplgUlozeneProcedury = SPrazdnymZacatkem<TplgUlozenaProcedura>({}, DeklaraceProcedur());
+  store.GplgUzivatelskeFunkce = SPrazdnymZacatkem<TplgUzivatelskaFunkce>({}, DeklaraceFunkci());
   store.GplgZmenoveSkripty.push_back({.PlatiOd = ZakladniVerze});
-  store.GplgVazby.push_back({});
+  store.GplgVazby = SPrazdnymZacatkem<TplgVztahDef>({}, DeklaraceVazeb());
   store.GplgEditorControllery.push_back({});
   return store;
 }

@@ -107,6 +107,14 @@ void NactiJazykoveDLL(const Tarvos& tarvos, int32_t jazyk) {
   }
 }
 
+bool PrekladajiVestaveneTexty() {
+  const plat::TStringList& prekladatele = Prekladatele();
+  for (int i = 0; i < prekladatele.Count(); ++i) {
+    if (dynamic_cast<const TplgJazykPrekladHlasek04*>(prekladatele.Objects(i)) == nullptr) return false;
+  }
+  return true;
+}
+
 String PrelozTextVyjimky(const String& text) {
   const int64_t cislo = plat::StrToInt64Def(text, -1);
   if (cislo > 4999999) {

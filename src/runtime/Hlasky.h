@@ -22,6 +22,10 @@ plat::String CtiOznamPreklad(TplgTxt index);
 bool NastavJazyky(const Tarvos& tarvos, int32_t jazyk, int32_t jazyk2);
 void NactiJazykoveDLL(const Tarvos& tarvos, int32_t jazyk);
 
+// True while every message comes from the compiled-in catalogue (Czech or its
+// Slovak texts), false once a language module answers.
+bool PrekladajiVestaveneTexty();
+
 // A text that is exactly the number of a catalogue message becomes that
 // message; any other text comes back unchanged.
 plat::String PrelozTextVyjimky(const plat::String& text);

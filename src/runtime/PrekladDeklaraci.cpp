@@ -3,6 +3,7 @@
 #include "host/Tarvos.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
+#include "src/definitions/plgKontrolaInicializace.h"
 #include "src/definitions/plgLookups.h"
 #include "src/runtime/Hlasky.h"
 
@@ -40,7 +41,7 @@ void PrelozTabulky(const Tarvos& tarvos) {
   }
 }
 
-void PrelozPrehledy() {
+void PrelozPrehledy(bool kontrolovat) {
   uint8_t prvni = 0;
   PrvniIndexPrehledu(prvni);
   auto& prehledy = Declarations().GplgBrowse;
@@ -52,6 +53,7 @@ void PrelozPrehledy() {
     } else {
       PrelozText(prehled.Jmeno, prehled.JmenoTxt);
     }
+    if (kontrolovat) KontrolujPrehled(static_cast<int32_t>(i));
     PrelozText(prehled.Pomocnicek, prehled.PomocnicekTxt);
   }
 }
@@ -61,7 +63,7 @@ String JmenoPrehleduView(const String& view) {
   return index == 0 ? String() : Declarations().GplgBrowse[index].Jmeno;
 }
 
-void PrelozVazby() {
+void PrelozVazby(bool kontrolovat) {
   for (int32_t i = 1; TplgVztahDef* vazba = VratVazbu(i); ++i) {
     if (vazba->NazevLPTxt != 0)
       vazba->NazevLP = VratHlasku(vazba->NazevLPTxt);
@@ -71,6 +73,7 @@ void PrelozVazby() {
       vazba->NazevPL = VratHlasku(vazba->NazevPLTxt);
     else if (vazba->NazevPL.empty())
       vazba->NazevPL = JmenoPrehleduView(vazba->TabLStr);
+    if (kontrolovat) KontrolujVazbu(*vazba);
   }
 }
 
@@ -88,9 +91,12 @@ void PrelozExterniAtributy() {
 }  // namespace
 
 void PrelozDeklarace(const Tarvos& tarvos) {
+  // Texts of a language module are outside data: only the compiled-in texts
+  // are held to the limits of the host's columns.
+  const bool kontrolovat = PrekladajiVestaveneTexty();
   PrelozTabulky(tarvos);
-  PrelozPrehledy();
-  PrelozVazby();
+  PrelozPrehledy(kontrolovat);
+  PrelozVazby(kontrolovat);
   PrelozExterniAtributy();
 }
 

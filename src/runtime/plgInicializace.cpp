@@ -2,6 +2,8 @@
 
 #include "host/Tarvos.h"
 #include "platform/core/SysUtils.h"
+#include "src/definitions/plgKontrolaDefinic.h"
+#include "src/runtime/DokonceniDeklaraci.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/Identifikator.h"
 #include "src/runtime/PrekladDeklaraci.h"
@@ -11,6 +13,7 @@ namespace plg {
 
 namespace {
 
+bool gPrvniVolaniHotovo = false;
 int32_t gJazyk = -1;
 int32_t gJazyk2 = -1;
 int32_t gLegislativa = -1;
@@ -69,6 +72,11 @@ void NactiLegislativu(const Tarvos& tarvos) {
 }  // namespace
 
 void InicializaceVolani(const Tarvos& tarvos) {
+  KontrolaDefinic();
+  if (!gPrvniVolaniHotovo) {
+    gPrvniVolaniHotovo = true;
+    DokonciTabulky();
+  }
   SledujJazyky(tarvos);
   NactiSaduIkon(tarvos);
   NactiLegislativu(tarvos);
@@ -80,6 +88,7 @@ int32_t AktualniLegislativa() { return gLegislativa; }
 int32_t ZvolenaSadaIkon() { return gZvolenaSadaIkon; }
 
 void ResetInicializace() {
+  gPrvniVolaniHotovo = false;
   gJazyk = -1;
   gJazyk2 = -1;
   gLegislativa = -1;

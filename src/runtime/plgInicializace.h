@@ -1,5 +1,6 @@
-// The work every host call does before its command: follows the user's
-// languages, and reads the user's icon set and the database's legislation once.
+// The work every host call does before its command: checks and completes the
+// declarations on the first call, follows the user's languages, and reads the
+// user's icon set and the database's legislation once.
 #pragma once
 
 #include <cstdint>

@@ -129,13 +129,12 @@ TEST(DeclarationStore, ChangesAreSharedAndResetRestoresTheCompiledSet) {
 
   ResetDeclarations();
   EXPECT_EQ(VratExtAkci(0)->BrowseID, 0);
-  EXPECT_EQ(VratExtAkci(1), nullptr);
+  EXPECT_EQ(Declarations().GplgExtAkce.size(), ProductionDeclarations().GplgExtAkce.size());
 
   InstallDeclarations(testdecl::TestovaciDeklarace());
   EXPECT_EQ(VratJmenoSysTabulky(1), u"GTabPrehledKapacitOdddeleni");
   ResetDeclarations();
-  EXPECT_EQ(VratTabulku(1), nullptr);
-  EXPECT_EQ(Declarations().GplgExtAkce.size(), ProductionDeclarations().GplgExtAkce.size());
+  EXPECT_EQ(VratJmenoSysTabulky(1), ProductionDeclarations().GplgTabulky[1]->JmenoSys);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/com/ComObject.h"
 #include "platform/core/Format.h"
+#include "src/definitions/plgKontrolaDefinic.h"
 #include "src/definitions/plgProductionDeclarations.h"
 #include "tests/runtime/RuntimeTestPodpora.h"
 
@@ -32,6 +33,8 @@ constexpr int32_t UzivatelskyPrehled = 100005;
 // is declared without an actions class.
 DeclarationStore DeklaraceSAkcemi(const TplgAkcePrehleduBaseClass& trida, const TplgAkcePrehleduBaseClass& cizi) {
   DeclarationStore s = ProductionDeclarations();
+  s.GplgBrowse.resize(1);
+  s.GplgExtAkce.resize(1);
   s.GplgBrowse.push_back({.SelfIdent = bGTabPrehledKapacitOdddeleni,
                           .JmenoView = u"hvw_GTabPrehledKapacitOdddeleni",
                           .DMAkceClass = &trida,
@@ -48,6 +51,10 @@ class BehRozeslani : public VolaniPluginu {
 protected:
   void SetUp() override {
     VolaniPluginu::SetUp();
+    // The dispatch is tested on declarations that the self-checks would refuse
+    // (a host overview twice, one without a class), so the checks are done on
+    // the compiled-in set first; they run once per process.
+    KontrolaDefinic();
     InstallDeclarations(DeklaraceSAkcemi(akce_.Trida, cizi_.Trida));
     host_->State.BrowseId = 59;
     host_->State.CommandId = Prikaz;

@@ -1,0 +1,23 @@
+// Class references of the actions modules that the overviews and external
+// actions name. A module's reference gets its constructors with the module
+// itself; until then its factories are empty and its commands do nothing.
+#pragma once
+
+#include "src/definitions/plgClassRefs.h"
+
+namespace plg {
+
+// The framework's plain module: the standard actions of an overview of the
+// plug-in's own tables and nothing else.
+extern const TplgAkcePrehleduBaseClass TplgAkcePrehleduTrida;
+
+extern const TplgAkcePrehleduBaseClass TdmGTabPrehledKapacitOddeleniTrida;  // department capacity
+extern const TplgAkcePrehleduBaseClass TdmProjektyTrida;                    // projects (11802)
+extern const TplgAkcePrehleduBaseClass TdmZakazkaTrida;                     // orders (59)
+extern const TplgAkcePrehleduBaseClass TdmTabDokladyZbozi_134Trida;         // goods documents (134)
+extern const TplgAkcePrehleduBaseClass TdmTabPohybyZbozi_45Trida;           // stock movements (45)
+extern const TplgAkcePrehleduBaseClass TdmTabPohybyZbozi_74Trida;           // stock movements (74)
+extern const TplgAkcePrehleduBaseClass TdmTabOZTxtPol_1207Trida;            // text items (1207)
+extern const TplgAkcePrehleduBaseClass TdmProjektyEtapyTrida;               // projects and stages (11803)
+
+}  // namespace plg
