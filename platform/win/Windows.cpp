@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -12,6 +13,7 @@ namespace plat {
 namespace {
 
 HWND gLockedWindow = 0;
+TPoint gCursorPos;
 std::optional<std::vector<String>> gCommandLine;
 
 std::vector<String> ReadProcessCommandLine() {
@@ -42,6 +44,16 @@ bool LockWindowUpdate(HWND window) {
 
 HWND LockedWindow() { return gLockedWindow; }
 
+bool GetCursorPos(TPoint& point) {
+  point = gCursorPos;
+  return true;
+}
+
+bool SetCursorPos(int32_t x, int32_t y) {
+  gCursorPos = TPoint{x, y};
+  return true;
+}
+
 int ParamCount() {
   const auto& arguments = CommandLine();
   return arguments.empty() ? 0 : static_cast<int>(arguments.size()) - 1;
@@ -60,7 +72,10 @@ void ResetCommandLine() { gCommandLine.reset(); }
 String GetModuleFileName(const void* addressInModule) {
   Dl_info info{};
   if (dladdr(addressInModule, &info) == 0 || info.dli_fname == nullptr) return String();
-  return FromUtf8(info.dli_fname);
+  // The loader records the path as it was asked for, which may be relative.
+  std::error_code error;
+  const auto full = std::filesystem::absolute(info.dli_fname, error);
+  return FromUtf8(error ? std::string(info.dli_fname) : full.lexically_normal().string());
 }
 
 }  // namespace plat

@@ -1,11 +1,12 @@
-// Small window-system services: the window-update lock, the process's command
-// line and the file a loaded module came from.
+// Small window-system services: the window-update lock, the mouse cursor's
+// position, the process's command line and the file a loaded module came from.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/String.h"
+#include "platform/win/Graphics.h"
 
 namespace plat {
 
@@ -15,6 +16,10 @@ using HWND = int32_t;
 // observable, as nothing is drawn here.
 bool LockWindowUpdate(HWND window);
 HWND LockedWindow();
+
+// The mouse cursor's position on the screen; a host or a test moves it.
+bool GetCursorPos(TPoint& point);
+bool SetCursorPos(int32_t x, int32_t y);
 
 // The host process's parameters: ParamStr(0) is the program, 1..ParamCount the
 // parameters. Read from the process unless a host or a test sets them.

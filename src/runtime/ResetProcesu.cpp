@@ -3,9 +3,8 @@
 #include "platform/com/ComRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/FormatSettings.h"
-#include "platform/win/Application.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/win/Font.h"
-#include "platform/win/MessageBox.h"
 #include "platform/win/Windows.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgKontrolaDefinic.h"
@@ -20,9 +19,8 @@
 namespace plg {
 
 void ResetStavuProcesu() {
-  plat::ResetApplication();
+  plat::ResetWindowSystem();
   plat::ResetCommandLine();
-  plat::SetMessageBoxAnswerer(nullptr);
   plat::LockWindowUpdate(0);
   plat::ResetComRegistry();
   plat::ResetFormatSettings();
