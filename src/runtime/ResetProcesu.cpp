@@ -15,6 +15,7 @@
 #include "src/runtime/plgMain.h"
 #include "src/runtime/plgOkna.h"
 #include "src/runtime/plgSpravce.h"
+#include "src/ui/plgDmGlob.h"
 
 namespace plg {
 
@@ -34,6 +35,7 @@ void ResetStavuProcesu() {
   ResetInicializace();
   ResetJazyku();
   ResetHGlob();
+  ResetDataModuleGlobPLG();
   OknaPluginu() = TOknaPluginu();
 }
 

@@ -8,6 +8,7 @@
 #include "src/runtime/Identifikator.h"
 #include "src/runtime/PrekladDeklaraci.h"
 #include "src/runtime/plgKonfigBase.h"
+#include "src/ui/plgDmGlob.h"
 
 namespace plg {
 
@@ -18,7 +19,6 @@ int32_t gJazyk = -1;
 int32_t gJazyk2 = -1;
 int32_t gLegislativa = -1;
 int32_t gZvolenaSadaIkon = 0;
-bool gSadaIkonNactena = false;
 
 // Hosts from this version on let every user choose an icon set.
 constexpr int64_t VerzeSadIkon = SlozVerzi(0x300, 0x20200152);
@@ -47,21 +47,25 @@ plat::String JmenoDatabazeDoSql(const plat::String& jmeno) {
   return u"[" + plat::StringReplace(jmeno, u"]", u"]]", plat::rfReplaceAll) + u"]";
 }
 
-void NactiSaduIkon(const Tarvos& tarvos) {
-  if (gSadaIkonNactena) return;
-  gSadaIkonNactena = true;
-  if (static_cast<uint64_t>(tarvos.GetVersion()) < static_cast<uint64_t>(VerzeSadIkon)) return;
+int32_t NactenaSadaIkon(const Tarvos& tarvos) {
+  if (static_cast<uint64_t>(tarvos.GetVersion()) < static_cast<uint64_t>(VerzeSadIkon)) return 0;
   const plat::String databaze = tarvos.GetConfigDatabaseName();
-  if (databaze.empty()) return;
+  if (databaze.empty()) return 0;
   try {
-    gZvolenaSadaIkon = tarvos
-                           .OpenSql(u"SELECT SadaIkonek FROM " + JmenoDatabazeDoSql(databaze) +
-                                    u"..TabUserCfg WHERE LoginName = " + u"SUSER_SNAME()")
-                           .GetValue(0)
-                           .AsInteger();
+    return tarvos
+        .OpenSql(u"SELECT SadaIkonek FROM " + JmenoDatabazeDoSql(databaze) + u"..TabUserCfg WHERE LoginName = " +
+                 u"SUSER_SNAME()")
+        .GetValue(0)
+        .AsInteger();
   } catch (const plat::Exception&) {
-    gZvolenaSadaIkon = 0;
+    return 0;
   }
+}
+
+void NactiSaduIkon(const Tarvos& tarvos) {
+  if (DataModuleGlobPLG() != nullptr) return;
+  gZvolenaSadaIkon = NactenaSadaIkon(tarvos);
+  VytvorDataModuleGlobPLG();
 }
 
 void NactiLegislativu(const Tarvos& tarvos) {
@@ -93,7 +97,6 @@ void ResetInicializace() {
   gJazyk2 = -1;
   gLegislativa = -1;
   gZvolenaSadaIkon = 0;
-  gSadaIkonNactena = false;
 }
 
 }  // namespace plg

@@ -12,6 +12,7 @@
 #include "src/runtime/ResetProcesu.h"
 #include "src/runtime/plgInicializace.h"
 #include "src/runtime/plgObjekt.h"
+#include "src/ui/plgDmGlob.h"
 #include "tests/definitions/KontrolaDeklarace.h"
 
 namespace plg {
@@ -110,6 +111,51 @@ TEST_F(Inicializace, AUserWithoutARowOrWithNullLanguagesGetsCzech) {
   InicializaceVolani(Tarvos(host_.Get()));
   EXPECT_EQ(UlozenyJazyk(), 1);
   EXPECT_EQ(UlozenyJazyk2(), -1);
+}
+
+TEST_F(Inicializace, TheIconSetIsReadOnceOnHostsThatOfferOne) {
+  struct Pripad {
+    const char* popis;
+    int64_t verze;
+    const char16_t* databaze;
+    std::vector<String> dotazy;
+  };
+  const Pripad pripady[] = {
+      {"host before icon sets", sim::HostVersion(3, 0, 0x20200151), u"Konfig", {}},
+      {"no configuration database", sim::HostVersion(3, 0, 0x20200152), u"", {}},
+      {"a plain name", sim::HostVersion(3, 0, 0x20200152), u"Konfig",
+       {u"SELECT SadaIkonek FROM Konfig..TabUserCfg WHERE LoginName = SUSER_SNAME()"}},
+      {"a name with a blank", sim::HostVersion(3, 1, 0), u"my db]x",
+       {u"SELECT SadaIkonek FROM [my db]]x]..TabUserCfg WHERE LoginName = SUSER_SNAME()"}},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.popis);
+    ResetStavuProcesu();
+    InstallDeclarations(DeklaraceSDedenim());
+    host_->Log.Clear();
+    host_->State.Version = p.verze;
+    host_->State.ConfigDatabaseName = p.databaze;
+    sim::AnswerCallSetup(host_->Database, sim::CallSetup{.IconSet = 3});
+    InicializaceVolani(Tarvos(host_.Get()));
+    InicializaceVolani(Tarvos(host_.Get()));
+    std::vector<String> dotazy;
+    for (const String& sql : host_->Log.Texts(sim::SimEventKind::OpenSql)) {
+      if (sql.find(u"TabUserCfg") != String::npos) dotazy.push_back(sql);
+    }
+    EXPECT_EQ(dotazy, p.dotazy);
+    EXPECT_EQ(ZvolenaSadaIkon(), p.dotazy.empty() ? 0 : 3);
+    ASSERT_NE(DataModuleGlobPLG(), nullptr);
+    EXPECT_EQ(DataModuleGlobPLG()->Idx().iiInfo, -1);
+    EXPECT_EQ(DataModuleGlobPLG()->ImageList20_20().Width(), 24);
+  }
+}
+
+TEST_F(Inicializace, AFailingIconSetQueryGivesSetZero) {
+  sim::AnswerCallSetup(host_->Database);
+  host_->Database.OnPattern("TabUserCfg", sim::SimAnswer::Fail(u"Invalid object name"));
+  InicializaceVolani(Tarvos(host_.Get()));
+  EXPECT_EQ(ZvolenaSadaIkon(), 0);
+  EXPECT_NE(DataModuleGlobPLG(), nullptr);
 }
 
 TEST_F(Inicializace, TheMessagesOfACallFollowTheLanguageItReads) {
