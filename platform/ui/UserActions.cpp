@@ -3,11 +3,13 @@
 #include "platform/core/Format.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ComboEdit.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panels.h"
+#include "platform/ui/TreeList.h"
 #include "platform/win/VirtualKeys.h"
 #include "platform/win/Windows.h"
 
@@ -195,6 +197,37 @@ void ChooseMenuItem(TMenuItem& item) {
 void CloseWindow(TCustomForm& form) {
   if (!WindowTakesInput(form)) throw EUserActionError(Format(u"%s does not take input", {NameOf(form)}));
   Input([&] { form.Close(); });
+}
+
+void ClickEditButton(TCustomComboEdit& edit) {
+  CheckUsable(edit);
+  if (!edit.ButtonEnabled()) throw EUserActionError(Format(u"%s has no button that can be used", {NameOf(edit)}));
+  FocusForInput(edit);
+  if (edit.Showing() && edit.EnabledOnForm()) Input([&] { edit.DoClick(); });
+}
+
+void ClickCell(TTreeList& tree, TTreeListNode* node, TTreeListColumn* column, TShiftState shift) {
+  CheckUsable(tree);
+  if ((node != nullptr && &node->TreeList() != &tree) || (column != nullptr && column->TreeList() != &tree))
+    throw EUserActionError(Format(u"%s shows no such cell", {NameOf(tree)}));
+  FocusForInput(tree);
+  Input([&] { tree.ClickCell(node, column, shift); });
+}
+
+void DoubleClickCell(TTreeList& tree, TTreeListNode* node, TTreeListColumn* column) {
+  ClickCell(tree, node, column);
+  if (tree.Showing() && tree.EnabledOnForm()) Input([&] { tree.DblClick(); });
+}
+
+void EditCell(TTreeList& tree, TTreeListNode& node, TTreeListColumn& column, StringView text) {
+  ClickCell(tree, &node, &column);
+  Input([&] { tree.ShowEditor(); });
+  if (!tree.Editing() || tree.FocusedNode() != &node || tree.FocusedColumn() != &column)
+    throw EUserActionError(Format(u"%s cannot edit the cell", {NameOf(tree)}));
+  TCustomForm& form = UsableForm(tree);
+  PressKey(form, VK_BACK);
+  TypeText(tree, text);
+  PressKey(form, VK_RETURN);
 }
 
 }  // namespace plat

@@ -17,12 +17,16 @@
 namespace plat {
 
 class TCheckBox;
+class TCustomComboEdit;
 class TListItem;
 class TListView;
 class TMenuItem;
 class TPageControl;
 class TRadioGroup;
 class TTabSheet;
+class TTreeList;
+class TTreeListColumn;
+class TTreeListNode;
 
 class EUserActionError : public Exception {
 public:
@@ -65,5 +69,16 @@ void OpenPopupMenu(TControl& control);
 void ChooseMenuItem(TMenuItem& item);
 // The window's close box.
 void CloseWindow(TCustomForm& form);
+// A click on the button of a combo edit: the edit takes the focus, then the
+// button does what a click does. A hidden or disabled button raises.
+void ClickEditButton(TCustomComboEdit& edit);
+// A click on a cell of a tree list (beside every node for nullptr, in the
+// focused column for no column); with Ctrl it adds the node to a multiple
+// selection or takes it out.
+void ClickCell(TTreeList& tree, TTreeListNode* node, TTreeListColumn* column = nullptr, TShiftState shift = 0);
+void DoubleClickCell(TTreeList& tree, TTreeListNode* node, TTreeListColumn* column = nullptr);
+// Clicks the cell, opens its editor, types the text over the cell's text and
+// presses Enter. A cell that cannot be edited raises.
+void EditCell(TTreeList& tree, TTreeListNode& node, TTreeListColumn& column, StringView text);
 
 }  // namespace plat

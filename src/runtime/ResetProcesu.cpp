@@ -16,6 +16,8 @@
 #include "src/runtime/plgOkna.h"
 #include "src/runtime/plgSpravce.h"
 #include "src/ui/plgDmGlob.h"
+#include "src/ui/frAkceList.h"
+#include "src/ui/plgFormHistorie.h"
 
 namespace plg {
 
@@ -36,6 +38,8 @@ void ResetStavuProcesu() {
   ResetJazyku();
   ResetHGlob();
   ResetDataModuleGlobPLG();
+  ResetHistorieOken();
+  ResetGeometrieAkceList();
   OknaPluginu() = TOknaPluginu();
 }
 

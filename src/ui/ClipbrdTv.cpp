@@ -1,0 +1,9 @@
+#include "src/ui/ClipbrdTv.h"
+
+#include "platform/win/Clipboard.h"
+
+namespace plg {
+
+void SetClipboardText(plat::StringView text) { plat::Clipboard().SetAsText(text); }
+
+}  // namespace plg
