@@ -1,5 +1,5 @@
-// The link between data-aware controls and a dataset. The dataset class itself
-// belongs to the dataset's own unit.
+// The link between data-aware controls and a dataset. The data source lets go
+// of a dataset that is freed before it.
 #pragma once
 
 #include "platform/ui/Component.h"
@@ -13,12 +13,15 @@ public:
   using TComponent::TComponent;
 
   TDataSet* DataSet() const { return dataSet_; }
-  void SetDataSet(TDataSet* dataSet) { dataSet_ = dataSet; }
+  void SetDataSet(TDataSet* dataSet);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   // Typing into a bound control puts the dataset into edit state.
   bool AutoEdit() const { return autoEdit_; }
   void SetAutoEdit(bool autoEdit) { autoEdit_ = autoEdit; }
+
+protected:
+  void Notification(TComponent* component, TOperation operation) override;
 
 private:
   TDataSet* dataSet_ = nullptr;

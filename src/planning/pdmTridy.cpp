@@ -4,7 +4,6 @@ namespace plg {
 
 // The declarations keep only the addresses of these objects, so the order in
 // which they are initialised against other units does not matter to them.
-const TplgAkcePrehleduBaseClass TplgAkcePrehleduTrida{};
 const TplgAkcePrehleduBaseClass TdmGTabPrehledKapacitOddeleniTrida{};
 const TplgAkcePrehleduBaseClass TdmProjektyTrida{};
 const TplgAkcePrehleduBaseClass TdmZakazkaTrida{};

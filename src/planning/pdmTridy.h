@@ -3,13 +3,11 @@
 // itself; until then its factories are empty and its commands do nothing.
 #pragma once
 
+// The framework's own module, TplgAkcePrehleduTrida, comes with the actions.
+#include "src/actions/plgAkce.h"
 #include "src/definitions/plgClassRefs.h"
 
 namespace plg {
-
-// The framework's plain module: the standard actions of an overview of the
-// plug-in's own tables and nothing else.
-extern const TplgAkcePrehleduBaseClass TplgAkcePrehleduTrida;
 
 extern const TplgAkcePrehleduBaseClass TdmGTabPrehledKapacitOddeleniTrida;  // department capacity
 extern const TplgAkcePrehleduBaseClass TdmProjektyTrida;                    // projects (11802)
