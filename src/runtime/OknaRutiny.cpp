@@ -48,15 +48,15 @@ void ZvetsiFormular(plat::TForm& form, double fx, double fy) {
   form.SetBounds(vlevo, nahore, form.Width(), form.Height());
 }
 
-String CeskyTitulek(TMsgDlgType druh) {
+String CeskyTitulek(plat::TMsgDlgType druh) {
   String titulek = plat::Trim(plat::Application().Title());
   if (!titulek.empty()) titulek += u" - ";
   switch (druh) {
-    case mtWarning: return titulek + u"Upozornění";
-    case mtError: return titulek + u"Chyba";
-    case mtInformation: return titulek + u"Informace";
-    case mtConfirmation: return titulek + u"Potvrzení";
-    case mtCustom: break;
+    case plat::mtWarning: return titulek + u"Upozornění";
+    case plat::mtError: return titulek + u"Chyba";
+    case plat::mtInformation: return titulek + u"Informace";
+    case plat::mtConfirmation: return titulek + u"Potvrzení";
+    case plat::mtCustom: break;
   }
   return titulek;
 }
@@ -107,11 +107,11 @@ void ScaleFormToFont(plat::TForm& form, const plat::TFont& oldFont) {
   for (size_t i = 0; i < potomci.size(); ++i) potomci[i]->SetAnchors(kotvy[i]);
 }
 
-int ShowMessageDlgCz(StringView msg, TMsgDlgType dlgType, TMsgDlgButtons buttons) {
-  const plat::TOwned<TMessageForm> dialog = CreateMessageDialog(msg, dlgType, buttons);
+int ShowMessageDlgCz(StringView msg, plat::TMsgDlgType dlgType, plat::TMsgDlgButtons buttons) {
+  const plat::TOwned<plat::TMessageForm> dialog = plat::CreateMessageDialog(msg, dlgType, buttons);
   dialog->SetCaption(CeskyTitulek(dlgType));
-  const std::pair<TMsgDlgButtons, const char16_t*> popisky[] = {
-      {mbYes, u"&Ano"}, {mbNo, u"&Ne"}, {mbCancel, u"&Storno"}};
+  const std::pair<plat::TMsgDlgButtons, const char16_t*> popisky[] = {
+      {plat::mbYes, u"&Ano"}, {plat::mbNo, u"&Ne"}, {plat::mbCancel, u"&Storno"}};
   for (const auto& [druh, popisek] : popisky)
     if (plat::TButton* tlacitko = dialog->Button(druh)) tlacitko->SetCaption(popisek);
   return dialog->ShowModal();

@@ -6,7 +6,7 @@
 
 #include "platform/core/String.h"
 #include "platform/win/Font.h"
-#include "src/ui/MessageDialog.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace plat {
 class TForm;
@@ -27,7 +27,7 @@ void ScaleFormToFont(plat::TForm& form, const plat::TFont& oldFont);
 
 // The message dialog with a Czech caption and Czech Yes, No and Cancel buttons;
 // returns the modal result.
-int ShowMessageDlgCz(plat::StringView msg, TMsgDlgType dlgType, TMsgDlgButtons buttons);
+int ShowMessageDlgCz(plat::StringView msg, plat::TMsgDlgType dlgType, plat::TMsgDlgButtons buttons);
 
 // Moves the bar to the value (held within its range) at once.
 void SetProgressBarPosition(plat::TProgressBar& bar, int32_t value);

@@ -192,7 +192,7 @@ void TAkce::ClockStop() {
 void TAkce::Button1Click() {
   if (FStop == nullptr || *FStop) return;
   ClockStop();
-  if (ShowMessageDlgCz(u"Přerušit akci ?", mtConfirmation, mbYesNoCancel) == plat::mrYes) *FStop = true;
+  if (ShowMessageDlgCz(u"Přerušit akci ?", plat::mtConfirmation, plat::mbYesNoCancel) == plat::mrYes) *FStop = true;
   ClockGo();
 }
 

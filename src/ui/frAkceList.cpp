@@ -370,7 +370,7 @@ int32_t TAkceList::GetTypChyby(const std::exception&) const { return FStError; }
 
 void TAkceList::ButtonOKClick() {
   const bool behBezi = stop != nullptr && !*stop && ButtonOK->ModalResult() == plat::mrNone;
-  if (behBezi && ShowMessageDlgCz(u"Přerušit akci ?", mtConfirmation, mbYesNoCancel) == plat::mrYes) Prerusit(-1, u"_");
+  if (behBezi && ShowMessageDlgCz(u"Přerušit akci ?", plat::mtConfirmation, plat::mbYesNoCancel) == plat::mrYes) Prerusit(-1, u"_");
   if (ButtonOK->ModalResult() != plat::mrNone) Close();
 }
 

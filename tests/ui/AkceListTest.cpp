@@ -192,7 +192,7 @@ TEST_F(AkceListTest, EditingAnEndedEntryAddsOneWithOnlyTheListedTexts) {
 }
 
 TEST_F(AkceListTest, TheUserInterruptsTheRunOnlyWhenHeConfirms) {
-  for (TMsgDlgButtons odpoved : {mbNo, mbCancel, TMsgDlgButtons{0}, mbYes}) {
+  for (plat::TMsgDlgButtons odpoved : {plat::mbNo, plat::mbCancel, plat::TMsgDlgButtons{0}, plat::mbYes}) {
     SCOPED_TRACE(odpoved);
     dotazy_.clear();
     Odpovidej(odpoved);
@@ -204,7 +204,7 @@ TEST_F(AkceListTest, TheUserInterruptsTheRunOnlyWhenHeConfirms) {
     EXPECT_EQ(dotazy_[0].Titulek, "Tarvos - Potvrzení");
     EXPECT_EQ(dotazy_[0].Text, "Přerušit akci ?");
     EXPECT_EQ(dotazy_[0].Tlacitka, (std::vector<std::string>{"&Ano", "&Ne", "&Storno"}));
-    const bool potvrdil = odpoved == mbYes;
+    const bool potvrdil = odpoved == plat::mbYes;
     EXPECT_EQ(stop, potvrdil);
     EXPECT_EQ(okno->Caption(), potvrdil ? u"Export  Přerušeno uživatelem" : u"Export");
     EXPECT_EQ(Najdi<plat::TProgressBar>(*okno, u"ProgressBar1").State(), potvrdil ? plat::pbsPaused : plat::pbsNormal);

@@ -136,7 +136,7 @@ TEST_F(AkceTest, AFullBarPausesWhenAsked) {
 }
 
 TEST_F(AkceTest, TheUserInterruptsOnlyWhenHeConfirms) {
-  for (TMsgDlgButtons odpoved : {mbNo, mbCancel, mbYes}) {
+  for (plat::TMsgDlgButtons odpoved : {plat::mbNo, plat::mbCancel, plat::mbYes}) {
     SCOPED_TRACE(odpoved);
     dotazy_.clear();
     Odpovidej(odpoved);
@@ -147,9 +147,9 @@ TEST_F(AkceTest, TheUserInterruptsOnlyWhenHeConfirms) {
     EXPECT_EQ(dotazy_[0].Titulek, "Tarvos - Potvrzení");
     EXPECT_EQ(dotazy_[0].Text, "Přerušit akci ?");
     EXPECT_EQ(dotazy_[0].Tlacitka, (std::vector<std::string>{"&Ano", "&Ne", "&Storno"}));
-    EXPECT_EQ(stop, odpoved == mbYes);
+    EXPECT_EQ(stop, odpoved == plat::mbYes);
     plat::Click(Najdi<plat::TButton>(*okno, u"Button1"));
-    EXPECT_EQ(dotazy_.size(), odpoved == mbYes ? 1U : 2U) << "a set flag is not asked again";
+    EXPECT_EQ(dotazy_.size(), odpoved == plat::mbYes ? 1U : 2U) << "a set flag is not asked again";
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(AkceTest, TheMarqueeRestsWhileTheQuestionIsAsked) {
   std::vector<plat::TProgressBarState> stavy;
   plat::SetWindowUser([&](plat::TCustomForm& dialog) {
     stavy.push_back(pruh.State());
-    plat::Click(*dynamic_cast<TMessageForm&>(dialog).Button(mbNo));
+    plat::Click(*dynamic_cast<plat::TMessageForm&>(dialog).Button(plat::mbNo));
   });
   plat::Click(Najdi<plat::TButton>(*okno, u"Button1"));
   EXPECT_EQ(stavy, std::vector<plat::TProgressBarState>{plat::pbsPaused});

@@ -16,7 +16,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowUser.h"
 #include "src/runtime/ResetProcesu.h"
-#include "src/ui/MessageDialog.h"
+#include "platform/ui/MessageDialog.h"
 #include "src/ui/frAkceList.h"
 
 namespace plg::testy {
@@ -67,9 +67,9 @@ protected:
   // The user answers every message dialog with the button of that kind (none
   // closes the dialog as cancelled) and hands every other waiting window to
   // `jineOkno`.
-  void Odpovidej(TMsgDlgButtons odpoved, std::function<void(plat::TCustomForm&)> jineOkno = {}) {
+  void Odpovidej(plat::TMsgDlgButtons odpoved, std::function<void(plat::TCustomForm&)> jineOkno = {}) {
     plat::SetWindowUser([this, odpoved, jineOkno](plat::TCustomForm& okno) {
-      auto* dialog = dynamic_cast<TMessageForm*>(&okno);
+      auto* dialog = dynamic_cast<plat::TMessageForm*>(&okno);
       if (dialog == nullptr) {
         ++cekajiciOkna_;
         if (jineOkno) jineOkno(okno);
@@ -80,7 +80,7 @@ protected:
     });
   }
 
-  static TDotaz Zaznamenej(const TMessageForm& dialog) {
+  static TDotaz Zaznamenej(const plat::TMessageForm& dialog) {
     TDotaz dotaz{plat::ToUtf8(dialog.Caption()), plat::ToUtf8(dialog.Message().Caption()), {}};
     for (int i = 0; i < dialog.ControlCount(); ++i)
       if (const auto* tlacitko = dynamic_cast<const plat::TButton*>(dialog.Controls(i)))

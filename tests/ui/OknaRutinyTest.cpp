@@ -142,19 +142,19 @@ TEST_F(ScaleFormToFontTest, AMaximisedFormOnlyScalesItsControls) {
 
 TEST_F(OknaRutinyTest, TheMessageDialogSpeaksCzech) {
   struct TPripad {
-    TMsgDlgType druh;
+    plat::TMsgDlgType druh;
     const char* titulek;
   };
-  const TPripad pripady[] = {{mtWarning, "Tarvos - Upozornění"},
-                             {mtError, "Tarvos - Chyba"},
-                             {mtInformation, "Tarvos - Informace"},
-                             {mtConfirmation, "Tarvos - Potvrzení"},
-                             {mtCustom, "Tarvos - "}};
-  Odpovidej(mbNo);
+  const TPripad pripady[] = {{plat::mtWarning, "Tarvos - Upozornění"},
+                             {plat::mtError, "Tarvos - Chyba"},
+                             {plat::mtInformation, "Tarvos - Informace"},
+                             {plat::mtConfirmation, "Tarvos - Potvrzení"},
+                             {plat::mtCustom, "Tarvos - "}};
+  Odpovidej(plat::mbNo);
   for (const TPripad& pripad : pripady) {
     SCOPED_TRACE(pripad.titulek);
     dotazy_.clear();
-    EXPECT_EQ(ShowMessageDlgCz(u"Pokračovat?", pripad.druh, mbYes | mbNo | mbOK | mbCancel | mbAbort), plat::mrNo);
+    EXPECT_EQ(ShowMessageDlgCz(u"Pokračovat?", pripad.druh, plat::mbYes | plat::mbNo | plat::mbOK | plat::mbCancel | plat::mbAbort), plat::mrNo);
     ASSERT_EQ(dotazy_.size(), 1U);
     EXPECT_EQ(dotazy_[0].Titulek, pripad.titulek);
     EXPECT_EQ(dotazy_[0].Text, "Pokračovat?");
@@ -164,11 +164,11 @@ TEST_F(OknaRutinyTest, TheMessageDialogSpeaksCzech) {
 
 TEST_F(OknaRutinyTest, TheMessageDialogAnswersWithTheButtonPressed) {
   plat::Application().SetTitle(u"  ");
-  Odpovidej(mbYes);
-  EXPECT_EQ(ShowMessageDlgCz(u"Smazat?", mtConfirmation, mbYesNoCancel), plat::mrYes);
+  Odpovidej(plat::mbYes);
+  EXPECT_EQ(ShowMessageDlgCz(u"Smazat?", plat::mtConfirmation, plat::mbYesNoCancel), plat::mrYes);
   EXPECT_EQ(dotazy_.at(0).Titulek, "Potvrzení") << "a blank title adds no separator";
   plat::SetWindowUser(nullptr);
-  EXPECT_EQ(ShowMessageDlgCz(u"Smazat?", mtConfirmation, mbYesNoCancel), plat::mrCancel)
+  EXPECT_EQ(ShowMessageDlgCz(u"Smazat?", plat::mtConfirmation, plat::mbYesNoCancel), plat::mrCancel)
       << "without a user the dialog is cancelled";
   EXPECT_TRUE(HostitelPovolen());
 }
@@ -176,17 +176,17 @@ TEST_F(OknaRutinyTest, TheMessageDialogAnswersWithTheButtonPressed) {
 TEST_F(OknaRutinyTest, EnterAndEscapeAnswerTheDialog) {
   struct TPripad {
     uint16_t klavesa;
-    TMsgDlgButtons tlacitka;
+    plat::TMsgDlgButtons tlacitka;
     int vysledek;
   };
-  const TPripad pripady[] = {{plat::VK_RETURN, mbYesNoCancel, plat::mrYes},
-                             {plat::VK_ESCAPE, mbYesNoCancel, plat::mrCancel},
-                             {plat::VK_ESCAPE, mbYes | mbNo, plat::mrNo},
-                             {plat::VK_RETURN, mbOK | mbCancel, plat::mrOk}};
+  const TPripad pripady[] = {{plat::VK_RETURN, plat::mbYesNoCancel, plat::mrYes},
+                             {plat::VK_ESCAPE, plat::mbYesNoCancel, plat::mrCancel},
+                             {plat::VK_ESCAPE, plat::mbYes | plat::mbNo, plat::mrNo},
+                             {plat::VK_RETURN, plat::mbOK | plat::mbCancel, plat::mrOk}};
   for (const TPripad& pripad : pripady) {
     SCOPED_TRACE(testing::Message() << pripad.klavesa << " on " << pripad.tlacitka);
     plat::SetWindowUser([&](plat::TCustomForm& dialog) { plat::PressKey(dialog, pripad.klavesa); });
-    EXPECT_EQ(ShowMessageDlgCz(u"Dál?", mtWarning, pripad.tlacitka), pripad.vysledek);
+    EXPECT_EQ(ShowMessageDlgCz(u"Dál?", plat::mtWarning, pripad.tlacitka), pripad.vysledek);
   }
 }
 

@@ -8,11 +8,9 @@
 #include "platform/ui/Form.h"
 
 namespace plat {
+
 class TButton;
 class TLabel;
-}  // namespace plat
-
-namespace plg {
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -34,20 +32,20 @@ constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 // The dialog's text is the label "Message"; each button is named after its
 // kind ("Yes", "No", "OK", "Cancel", "Abort", "Retry", "Ignore", "All",
 // "NoToAll", "YesToAll", "Help") and closes the dialog with its modal result.
-class TMessageForm : public plat::TForm {
+class TMessageForm : public TForm {
 public:
-  TMessageForm(plat::StringView text, TMsgDlgType type, TMsgDlgButtons buttons);
+  TMessageForm(StringView text, TMsgDlgType type, TMsgDlgButtons buttons);
 
-  plat::TLabel& Message() const { return *message_; }
+  TLabel& Message() const { return *message_; }
   // The button of that kind; nullptr when the dialog does not have it.
-  plat::TButton* Button(TMsgDlgButtons kind) const;
+  TButton* Button(TMsgDlgButtons kind) const;
 
 private:
   void PlaceButtons(TMsgDlgButtons buttons);
 
-  plat::TLabel* message_;
+  TLabel* message_;
 };
 
-plat::TOwned<TMessageForm> CreateMessageDialog(plat::StringView text, TMsgDlgType type, TMsgDlgButtons buttons);
+TOwned<TMessageForm> CreateMessageDialog(StringView text, TMsgDlgType type, TMsgDlgButtons buttons);
 
-}  // namespace plg
+}  // namespace plat
