@@ -1,8 +1,10 @@
 #include "hostsim/Scenario.h"
 
+#include <cstdio>
 #include <fstream>
 
-#include "platform/core/Exception.h"
+#include "hostsim/ScenarioFault.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/SysUtils.h"
 
 namespace sim {
@@ -10,8 +12,6 @@ namespace sim {
 using nlohmann::json;
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& text) { throw plat::Exception(plat::FromUtf8("Scenario: " + text)); }
 
 String Text(const json& value) { return plat::FromUtf8(value.get<std::string>()); }
 
@@ -24,7 +24,7 @@ uint64_t NumberText(const std::string& text, int base) {
   } catch (const std::logic_error&) {
     read = 0;
   }
-  if (read == 0 || read != text.size()) Fail("\"" + text + "\" is not a number");
+  if (read == 0 || read != text.size()) FailScenario("\"" + text + "\" is not a number");
   return number;
 }
 
@@ -32,14 +32,14 @@ uint64_t NumberText(const std::string& text, int base) {
 int64_t Number(const json& value) {
   if (value.is_number_integer()) return value.get<int64_t>();
   if (value.is_string()) return static_cast<int64_t>(NumberText(value.get<std::string>(), 0));
-  Fail("a number was expected, found " + value.dump());
+  FailScenario("a number was expected, found " + value.dump());
 }
 
 // A host version as a number or as {"major", "minor", "build"} with the build in hexadecimal text.
 int64_t VersionNumber(const json& value) {
   if (!value.is_object()) return Number(value);
   if (!value.contains("major") || !value.contains("minor") || !value.contains("build") || !value["build"].is_string())
-    Fail("a version needs \"major\", \"minor\" and a \"build\" in hexadecimal text: " + value.dump());
+    FailScenario("a version needs \"major\", \"minor\" and a \"build\" in hexadecimal text: " + value.dump());
   return HostVersion(static_cast<uint8_t>(Number(value["major"])), static_cast<uint8_t>(Number(value["minor"])),
                      static_cast<uint32_t>(NumberText(value["build"].get<std::string>(), 16)));
 }
@@ -50,7 +50,7 @@ void ReadEntry(const std::string& key, Read&& read) {
   try {
     read();
   } catch (const json::exception& e) {
-    Fail("\"" + key + "\": " + e.what());
+    FailScenario("\"" + key + "\": " + e.what());
   }
 }
 
@@ -84,6 +84,20 @@ String SqlText(const json& value) {
   return text;
 }
 
+// A date as the host's database gives it: {"date": "yyyy-mm-dd"}.
+Variant DateFromJson(const json& value) {
+  const std::string text = value.size() == 1 && value.contains("date") && value["date"].is_string()
+                               ? value["date"].get<std::string>()
+                               : std::string();
+  int year = 0, month = 0, day = 0;
+  char rest = 0;
+  plat::TDateTime date = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &rest) != 3 ||
+      !plat::TryEncodeDate(year, month, day, date))
+    FailScenario("a date is {\"date\": \"yyyy-mm-dd\"}: " + value.dump());
+  return plat::VarFromDateTime(date);
+}
+
 }  // namespace
 
 Variant VariantFromJson(const json& value) {
@@ -96,7 +110,8 @@ Variant VariantFromJson(const json& value) {
   }
   if (value.is_number()) return Variant(value.get<double>());
   if (value.is_string()) return Variant(Text(value));
-  Fail("a value must be null, a boolean, a number or a text: " + value.dump());
+  if (value.is_object()) return DateFromJson(value);
+  FailScenario("a value must be null, a boolean, a number, a text or a date: " + value.dump());
 }
 
 void ApplyHostState(const json& state, SimHostState& host) {
@@ -118,7 +133,7 @@ void ApplyHostState(const json& state, SimHostState& host) {
     else if (key == "editorLockValue") host.EditorLockValue = static_cast<int16_t>(Number(value));
     else if (key == "configDatabaseName") host.ConfigDatabaseName = Text(value);
     else if (key == "editorFormId") host.EditorFormId = Text(value);
-    else Fail("unknown host setting \"" + key + "\"");
+    else FailScenario("unknown host setting \"" + key + "\"");
   });
 }
 
@@ -129,7 +144,7 @@ void AddResponders(const json& responders, SimDatabase& database) {
     else if (responder.contains("pattern"))
       database.OnPattern(responder.at("pattern").get<std::string>(), AnswerFromJson(responder));
     else
-      Fail("a responder needs \"exact\" or \"pattern\": " + responder.dump());
+      FailScenario("a responder needs \"exact\" or \"pattern\": " + responder.dump());
   }
 }
 
@@ -143,7 +158,7 @@ void AddCallSetup(const json& setup, SimDatabase& database) {
     else if (key == "language2") answers.Language2 = VariantFromJson(value);
     else if (key == "iconSet") answers.IconSet = static_cast<int32_t>(Number(value));
     else if (key == "legislation") answers.Legislation = static_cast<int32_t>(Number(value));
-    else Fail("unknown call setup \"" + key + "\"");
+    else FailScenario("unknown call setup \"" + key + "\"");
   });
   AnswerCallSetup(database, answers);
 }
@@ -171,18 +186,19 @@ Scenario ParseScenario(const json& document) {
   scenario.Dialogs = document.value("dialogs", json::object());
   scenario.CommandLine = document.value("commandLine", std::vector<std::string>{});
   for (const auto& call : document.value("calls", json::array({json::object()}))) {
-    scenario.Calls.push_back(ScenarioCall{call.value("host", json::object()), call.value("expect", std::string())});
+    scenario.Calls.push_back(ScenarioCall{call.value("host", json::object()), call.value("expect", std::string()),
+                                          ParseWindowTurns(call.value("user", json::array()))});
   }
   return scenario;
 }
 
 Scenario LoadScenario(const std::string& path) {
   std::ifstream file(path);
-  if (!file) Fail("cannot open " + path);
+  if (!file) FailScenario("cannot open " + path);
   try {
     return ParseScenario(json::parse(file));
   } catch (const json::exception& e) {
-    Fail(path + ": " + e.what());
+    FailScenario(path + ": " + e.what());
   }
 }
 

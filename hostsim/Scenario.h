@@ -1,5 +1,6 @@
 // A tarvos-sim scenario: the host's state, the database's answers, the user's
-// answers to dialogs, and the calls the host makes.
+// answers to dialogs, the calls the host makes and what the user does in the
+// windows of each call.
 #pragma once
 
 #include <string>
@@ -9,12 +10,14 @@
 
 #include "hostsim/CallAnswers.h"
 #include "hostsim/SimHost.h"
+#include "hostsim/WindowSteps.h"
 
 namespace sim {
 
 struct ScenarioCall {
-  nlohmann::json Host;     // state that differs for this call
-  std::string Expect;      // "ok", "fail" or empty (not checked)
+  nlohmann::json Host;           // state that differs for this call
+  std::string Expect;            // "ok", "fail" or empty (not checked)
+  std::vector<WindowTurn> User;  // what the user does in the windows the call opens
 };
 
 struct Scenario {

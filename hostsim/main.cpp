@@ -10,8 +10,10 @@
 #include "hostsim/PluginModule.h"
 #include "hostsim/Report.h"
 #include "hostsim/Scenario.h"
+#include "hostsim/SimWindowUser.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/OleAuto.h"
+#include "platform/ui/WindowUser.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Windows.h"
 
@@ -50,15 +52,22 @@ void ShowMessageBoxes() {
   });
 }
 
-// Runs one call; true when its result is what the scenario expects.
-bool RunCall(ITvPlugin3& plugin, sim::SimHost& host, const sim::ScenarioCall& call, int number) {
+// Runs one call; true when its result is what the scenario expects and the
+// user could do all that the scenario says.
+bool RunCall(ITvPlugin3& plugin, sim::SimHost& host, sim::SimWindowUser& user, const sim::ScenarioCall& call,
+             int number) {
   sim::ApplyHostState(call.Host, host.State);
   std::cout << "--- call " << number << ": overview " << host.State.BrowseId << ", command " << host.State.CommandId
             << "\n";
-  const size_t first = host.Log.Events().size();
+  size_t printed = host.Log.Events().size();
+  const auto flush = [&] {
+    for (; printed < host.Log.Events().size(); ++printed) sim::PrintEvent(std::cout, host.Log.Events()[printed]);
+  };
+  user.StartCall(call.User, flush);
   const HRESULT result = plugin.Run(&host);
   const std::string failure = FAILED(result) ? ErrorText() : std::string();
-  for (size_t i = first; i < host.Log.Events().size(); ++i) sim::PrintEvent(std::cout, host.Log.Events()[i]);
+  flush();
+  const std::vector<std::string> faults = user.FinishCall();
   if (SUCCEEDED(result)) {
     std::cout << "  result: OK\n";
   } else {
@@ -66,10 +75,22 @@ bool RunCall(ITvPlugin3& plugin, sim::SimHost& host, const sim::ScenarioCall& ca
     std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
     std::cout << "  result: FAILED " << code << ": " << failure << "\n";
   }
+  for (const std::string& fault : faults) std::cout << "  UNEXPECTED: " << fault << "\n";
   const bool expected = call.Expect.empty() || (call.Expect == "ok") == SUCCEEDED(result);
   if (!expected) std::cout << "  UNEXPECTED: the scenario expects " << call.Expect << "\n";
-  return expected;
+  return expected && faults.empty();
 }
+
+// The user acts in the module's windows only while the scenario runs.
+class InstalledUser {
+public:
+  explicit InstalledUser(sim::SimWindowUser& user) {
+    plat::SetWindowUser([&user](plat::TCustomForm& window) { user.Act(window); });
+  }
+  ~InstalledUser() { plat::SetWindowUser(nullptr); }
+  InstalledUser(const InstalledUser&) = delete;
+  InstalledUser& operator=(const InstalledUser&) = delete;
+};
 
 int Run(const Options& options) {
   const sim::Scenario scenario = sim::LoadScenario(options.scenario);
@@ -98,8 +119,11 @@ int Run(const Options& options) {
   sim::AddCallSetup(scenario.CallSetup, host->Database);
   sim::AddResponders(scenario.Responders, host->Database);
   sim::AddDialogAnswers(scenario.Dialogs, host->Dialogs);
+  sim::SimWindowUser user(std::cout);
+  const InstalledUser installed(user);
   bool ok = true;
-  for (size_t i = 0; i < scenario.Calls.size(); ++i) ok = RunCall(*plugin.Get(), *host.Get(), scenario.Calls[i], static_cast<int>(i) + 1) && ok;
+  for (size_t i = 0; i < scenario.Calls.size(); ++i)
+    ok = RunCall(*plugin.Get(), *host.Get(), user, scenario.Calls[i], static_cast<int>(i) + 1) && ok;
   for (const auto& sql : host->Database.Unanswered()) {
     std::cout << "UNANSWERED SQL: " << sim::Printable(sql, "    ") << "\n";
     ok = false;

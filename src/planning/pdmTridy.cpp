@@ -6,7 +6,6 @@ namespace plg {
 // which they are initialised against other units does not matter to them.
 const TplgAkcePrehleduBaseClass TdmGTabPrehledKapacitOddeleniTrida{};
 const TplgAkcePrehleduBaseClass TdmProjektyTrida{};
-const TplgAkcePrehleduBaseClass TdmZakazkaTrida{};
 const TplgAkcePrehleduBaseClass TdmTabDokladyZbozi_134Trida{};
 const TplgAkcePrehleduBaseClass TdmTabPohybyZbozi_45Trida{};
 const TplgAkcePrehleduBaseClass TdmTabPohybyZbozi_74Trida{};

@@ -6,6 +6,7 @@
 #include "platform/ui/WindowSystem.h"
 #include "platform/win/Font.h"
 #include "platform/win/Windows.h"
+#include "src/actions/plgRegistraceAkci.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgKontrolaDefinic.h"
 #include "src/runtime/Hlasky.h"
@@ -40,6 +41,7 @@ void ResetStavuProcesu() {
   ResetDataModuleGlobPLG();
   ResetHistorieOken();
   ResetGeometrieAkceList();
+  ResetTvurceRegistraceAkci();
   OknaPluginu() = TOknaPluginu();
 }
 

@@ -26,6 +26,11 @@ const std::u16string kProcedureTest =
     u"IF OBJECT_ID(N'dbo.epx_PlugLumbra121Tirmalunex_6D1C3F208B4A4C559E213A7B5C9D0E11', N'P') IS NULL "
     u"SELECT 0 ELSE SELECT 1";
 const std::u16string kProcedure = u"EXEC dbo.epx_PlugLumbra121Tirmalunex_6D1C3F208B4A4C559E213A7B5C9D0E11";
+// The orders overview's actions module reads the host's code settings when it is created.
+const std::u16string kHostSettings = u"SELECT * FROM TabHGlob";
+const Table kHostSettingsRow{
+    {u"DelkaPoziceKV", u"ZarovnaniPoziceKV", u"DelkaRegCislaZbozi", u"ZarovnaniRegCislaZbozi"},
+    {{int32_t{4}, int32_t{2}, int32_t{5}, int32_t{2}}}};
 
 const std::u16string kOwnVersion = u"020020251106";
 const std::u16string kUninstallRefused = u"Tento plugin nepodporuje automatickou odinstalaci.";
@@ -179,8 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"command without procedure",
                  59,
                  1201,
-                 {{kCommandGuid, Value(u"6D1C3F20-8B4A-4C55-9E21-3A7B5C9D0E11")}, {kProcedureTest, Value(0)}},
-                 {kInstalledVersion, kCommandGuid, kProcedureTest},
+                 {{kCommandGuid, Value(u"6D1C3F20-8B4A-4C55-9E21-3A7B5C9D0E11")},
+                  {kProcedureTest, Value(0)},
+                  {kHostSettings, kHostSettingsRow}},
+                 {kInstalledVersion, kCommandGuid, kProcedureTest, kHostSettings},
                  {},
                  {},
                  u""},
@@ -189,8 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1201,
                  {{kCommandGuid, Value(u"6D1C3F20-8B4A-4C55-9E21-3A7B5C9D0E11")},
                   {kProcedureTest, Value(1)},
-                  {kProcedure, Table{{u"Akce", u"Prehled"}, {{u"{0A5E7C61-2D3F-4B8A-A1C4-5F6E7D8C9B0A}", u"59"}}}}},
-                 {kInstalledVersion, kCommandGuid, kProcedureTest, kProcedure},
+                  {kProcedure, Table{{u"Akce", u"Prehled"}, {{u"{0A5E7C61-2D3F-4B8A-A1C4-5F6E7D8C9B0A}", u"59"}}}},
+                  {kHostSettings, kHostSettingsRow}},
+                 {kInstalledVersion, kCommandGuid, kProcedureTest, kProcedure, kHostSettings},
                  {},
                  {},
                  u""},
