@@ -7,6 +7,7 @@
 #include "platform/win/VirtualKeys.h"
 #include "src/actions/plgAkce.h"
 #include "tests/actions/AkceTestPodpora.h"
+#include "tests/support/TsqlSyntax.h"
 
 namespace plg::akcetest {
 namespace {
@@ -169,16 +170,18 @@ TEST_F(OpravaTest, AFailingSaveKeepsTheEditorOpen) {
                                                   "sql-error: Chyba serveru", Exec(uvolneni), "refresh: "}));
 }
 
+const String kUlozeniVelke =
+    u"BEGIN TRANSACTION\rDECLARE @ID BIGINT\r"
+    u"UPDATE GTabVelka SET \rNazev=N'B',\rBlokovaniEditoru=NULL\rWHERE ID=9000000000\r"
+    u"IF @@ERROR<>0 GOTO CHYBAROLLBACK\rSET @ID=9000000000\rEXEC dbo.ep_PoOprave @ID\r"
+    u"IF @@ERROR<>0 GOTO CHYBAROLLBACK\rCOMMIT\rSELECT @ID\rGOTO KONEC\rCHYBAROLLBACK:\rROLLBACK\rKONEC:";
+
 TEST_F(OpravaTest, ATableWithA64BitIdDeclaresItAsBigintInTheTransaction) {
   host_->State.BrowseSysName = u"hvw_GTabVelka";
   host_->State.CurrentId = int64_t{9000000000};
   const String nacteni = u"SELECT ID,Nazev,BlokovaniEditoru FROM GTabVelka WHERE ID=9000000000";
   const String zamceni = u"UPDATE GTabVelka SET \rBlokovaniEditoru=7\rWHERE ID=9000000000\rSELECT 9000000000";
-  const String ulozeni =
-      u"BEGIN TRANSACTION\rDECLARE @ID BIGINT\r"
-      u"UPDATE GTabVelka SET \rNazev=N'B',\rBlokovaniEditoru=NULL\rWHERE ID=9000000000\r"
-      u"IF @@ERROR<>0 GOTO CHYBAROLLBACK\rSET @ID=9000000000\rEXEC dbo.ep_PoOprave @ID\r"
-      u"IF @@ERROR<>0 GOTO CHYBAROLLBACK\rCOMMIT\rSELECT @ID\rGOTO KONEC\rCHYBAROLLBACK:\rROLLBACK\rKONEC:";
+  const String& ulozeni = kUlozeniVelke;
   Odpoved(nacteni, sim::SimResult::Row({int64_t{9000000000}, u"A", plat::Null()}));
   Odpoved(zamceni, sim::SimResult::Value(int64_t{9000000000}));
   Odpoved(ulozeni, sim::SimResult::Value(int64_t{9000000000}));
@@ -243,12 +246,14 @@ TEST_F(NovyTest, WithoutALockColumnTheRecordIsInsertedOnlyOnOk) {
   EXPECT_EQ(Udalosti(), (std::vector<std::string>{Open(vlozeni), "refresh: keep position", "locate: ID=31"}));
 }
 
+const String kVlozeniVychozi =
+    u"BEGIN TRANSACTION\rDECLARE @ID BIGINT\rINSERT GTabVelka DEFAULT VALUES\rIF @@ERROR<>0 GOTO CHYBAROLLBACK\r"
+    u"SET @ID=SCOPE_IDENTITY()\rEXEC dbo.ep_PoVlozeni @ID\rIF @@ERROR<>0 GOTO CHYBAROLLBACK\rCOMMIT\rSELECT @ID\r"
+    u"GOTO KONEC\rCHYBAROLLBACK:\rROLLBACK\rKONEC:";
+
 TEST_F(NovyTest, ARecordOfDefaultsOnlyIsInsertedWithDefaultValues) {
   host_->State.BrowseSysName = u"hvw_GTabVelka";
-  const String vlozeni =
-      u"BEGIN TRANSACTION\rDECLARE @ID BIGINT\rINSERT GTabVelka DEFAULT VALUES\rIF @@ERROR<>0 GOTO CHYBAROLLBACK\r"
-      u"SET @ID=SCOPE_IDENTITY()\rEXEC dbo.ep_PoVlozeni @ID\rIF @@ERROR<>0 GOTO CHYBAROLLBACK\rCOMMIT\rSELECT @ID\r"
-      u"GOTO KONEC\rCHYBAROLLBACK:\rROLLBACK\rKONEC:";
+  const String& vlozeni = kVlozeniVychozi;
   Odpoved(vlozeni, sim::SimResult::Value(int64_t{9000000001}));
   Uzivatel(Potvrd);
   TdmSeSkripty modul(T(), bVelka, &EditorTestu());
@@ -267,6 +272,12 @@ TEST_F(NovyTest, TheNewRecordHookSeesTheDefaultsAndMayStopTheAction) {
                                       "Poznamka=NULL", "Zmenil=NULL", "DatZmeny=NULL", "BlokovaniEditoru=NULL"}));
   EXPECT_EQ(editoru_, 0);
   EXPECT_TRUE(host_->Log.Events().empty());
+}
+
+// The batches of the standard actions, as the tests above expect them, are
+// T-SQL the server accepts.
+TEST(StandardniDavky, ParseAsTsql) {
+  EXPECT_EQ(tvtest::TsqlSyntaxFaults({kVlozeniPredem, kUlozeniVelke, kVlozeniVychozi}, "standardni_davky"), "");
 }
 
 }  // namespace

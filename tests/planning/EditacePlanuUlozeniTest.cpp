@@ -3,9 +3,6 @@
 // is sent.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/win/VirtualKeys.h"
 #include "tests/planning/EditacePlanuPodpora.h"
+#include "tests/support/TsqlSyntax.h"
 
 namespace plg::editaceplanu {
 namespace {
@@ -154,8 +152,6 @@ TEST_F(EditacePlanuUlozeniTest, OrderDatesThatAreEmptyAreSavedAsNull) {
 // files above 20000 bytes, so the plan has one operation: its fifteen
 // statements are all the kinds of statement a longer plan repeats.
 TEST_F(EditacePlanuUlozeniTest, TheSaveBatchParsesAsTsql) {
-  const std::filesystem::path kontrola = std::filesystem::path(TV_SOURCE_DIR) / "tests/planning/check_sql_syntax.py";
-  const std::filesystem::path slozka = std::filesystem::temp_directory_path() / "editace_planu_davka";
   PlanZakazky({RadekPlanu(1, u"Svařování", Datum(2025, 3, 3), Datum(2025, 3, 14), Variant(8.0), Variant(int32_t{1}))});
   ASSERT_TRUE(Otevri([](TfrmPlgEditacePlanu& okno) {
     plat::EditCell(*okno.dxTLPlany, *okno.dxTLPlany->Items(0), *okno.col_TLPlany_OPERACE, u"Rám 'B'");
@@ -163,19 +159,7 @@ TEST_F(EditacePlanuUlozeniTest, TheSaveBatchParsesAsTsql) {
     plat::Click(*okno.cOk);
   }));
   ASSERT_EQ(Sql(SimEventKind::ExecSql).size(), 1u);
-  String sql = Sql(SimEventKind::ExecSql).front();
-  std::filesystem::create_directories(slozka);
-  for (char16_t& c : sql) c = c == u'\r' ? u'\n' : c;
-  std::ofstream(slozka / "ulozeni.sql") << plat::ToUtf8(sql) << "\n";
-  const std::string prikaz = "python3 '" + kontrola.string() + "' '" + slozka.string() + "' 2>&1";
-  std::string vystup;
-  FILE* proces = popen(prikaz.c_str(), "r");
-  ASSERT_NE(proces, nullptr);
-  char blok[256];
-  while (fgets(blok, sizeof blok, proces) != nullptr) vystup += blok;
-  const int stav = pclose(proces);
-  std::filesystem::remove_all(slozka);
-  EXPECT_EQ(stav, 0) << vystup;
+  EXPECT_EQ(tvtest::TsqlSyntaxFaults(Sql(SimEventKind::ExecSql), "editace_planu_davka"), "");
 }
 
 // The batch rolls itself back and hands the error on: the host reports it,

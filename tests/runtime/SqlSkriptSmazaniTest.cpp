@@ -2,9 +2,6 @@
 // with the record's ID and executes it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "platform/core/Exception.h"
@@ -12,6 +9,7 @@
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/runtime/ResetProcesu.h"
 #include "src/runtime/SkriptSmazani.h"
+#include "tests/support/TsqlSyntax.h"
 
 namespace plg {
 namespace {
@@ -94,26 +92,10 @@ TEST_F(SqlSkriptSmazaniTest, ATableThatIsNotDeclaredIsAnError) {
 // The scripts must be T-SQL the server accepts; the shared syntax check masks
 // only GOTO and the label, which its parser does not know.
 TEST_F(SqlSkriptSmazaniTest, ScriptsParseAsTsql) {
-  const std::filesystem::path kontrola = std::filesystem::path(TV_SOURCE_DIR) / "tests/planning/check_sql_syntax.py";
-  if (!std::filesystem::exists(kontrola)) GTEST_SKIP() << "no T-SQL syntax check in this tree";
-  const std::filesystem::path slozka = std::filesystem::temp_directory_path() / "pomfunk_skript_smazani";
-  std::filesystem::create_directories(slozka);
   const std::pair<TplgTabulka, bool> pripady[] = {{kHlavni, false}, {kHlavni, true}, {kSTriggerem, true}};
-  int cislo = 0;
-  for (const auto& [tabulka, straz] : pripady) {
-    String sql = plat::Format(SkriptSmazaniZaznamu(tabulka, straz), {u"42"});
-    for (char16_t& c : sql) c = c == u'\r' ? u'\n' : c;
-    std::ofstream(slozka / ("skript" + std::to_string(++cislo) + ".sql")) << plat::ToUtf8(sql) << "\n";
-  }
-  const std::string prikaz = "python3 '" + kontrola.string() + "' '" + slozka.string() + "' 2>&1";
-  std::string vystup;
-  FILE* proces = popen(prikaz.c_str(), "r");
-  ASSERT_NE(proces, nullptr);
-  char blok[256];
-  while (fgets(blok, sizeof blok, proces) != nullptr) vystup += blok;
-  const int stav = pclose(proces);
-  std::filesystem::remove_all(slozka);
-  EXPECT_EQ(stav, 0) << vystup;
+  std::vector<String> skripty;
+  for (const auto& [tabulka, straz] : pripady) skripty.push_back(plat::Format(SkriptSmazaniZaznamu(tabulka, straz), {u"42"}));
+  EXPECT_EQ(tvtest::TsqlSyntaxFaults(skripty, "skript_smazani"), "");
 }
 
 }  // namespace
