@@ -109,11 +109,7 @@ String VSlozenychZavorkach(const String& guid) {
 }
 
 String JmenoProceduryPrikazu(const String& guidAkce) {
-  String jmeno = u"dbo.epx_" + PluginKonfig().PluginSystemoveJmeno() + u"_";
-  for (char16_t c : guidAkce) {
-    if (c != u'{' && c != u'}' && c != u'-') jmeno += c;
-  }
-  return jmeno;
+  return u"dbo.epx_" + PluginKonfig().PluginSystemoveJmeno() + u"_" + GuidToHexDigits(guidAkce);
 }
 
 // The first column of the first row as text; empty when there is no row or
