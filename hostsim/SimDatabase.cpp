@@ -39,8 +39,15 @@ std::optional<SimAnswer> SimDatabase::Ask(const Responder& responder, const Stri
 
 SimAnswer SimDatabase::Answer(const String& sql) {
   if (SwitchDatabase(sql)) return SimAnswer{};
+  if (SimTransactions::IsControl(sql)) {
+    transactions_.Track(sql);
+    return SimAnswer{};
+  }
   for (auto it = responders_.rbegin(); it != responders_.rend(); ++it) {
-    if (auto answer = Ask(*it, sql)) return std::move(*answer);
+    if (auto answer = Ask(*it, sql)) {
+      if (!answer->Error) transactions_.Track(sql);
+      return std::move(*answer);
+    }
   }
   unanswered_.push_back(sql);
   return SimAnswer::Fail(u"Simulated host: no responder answers this SQL:\r" + sql);

@@ -2,6 +2,8 @@
 // by a responder: an exact text, a pattern, or a function that computes the
 // answer. It is strict: a statement that nothing answers fails like a host SQL
 // error and is remembered, so that a test fails on SQL it did not expect.
+// Statements that only begin, commit or roll back a transaction need no
+// responder; the database follows the transactions they leave open.
 #pragma once
 
 #include <functional>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "hostsim/SimResult.h"
+#include "hostsim/SimTransactions.h"
 
 namespace sim {
 
@@ -34,6 +37,7 @@ public:
 
   const String& CurrentDatabase() const { return current_; }
   const std::vector<String>& Unanswered() const { return unanswered_; }
+  SimTransactions& Transactions() { return transactions_; }
 
 private:
   struct Responder {
@@ -49,6 +53,7 @@ private:
   String current_;
   std::vector<Responder> responders_;
   std::vector<String> unanswered_;
+  SimTransactions transactions_;
 };
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include "platform/com/Safecall.h"
 #include "platform/com/VariantConv.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Format.h"
 
 namespace sim {
 
@@ -28,10 +29,21 @@ std::optional<T> Take(std::deque<T>& answers) {
 
 }  // namespace
 
+String InjectedErrorText(int statement) {
+  return plat::Format(u"Simulated database error: statement %d of the call fails on purpose.", {statement});
+}
+
+void SimHost::StartCall(int failStatement) {
+  statementsSent_ = 0;
+  failStatement_ = failStatement;
+}
+
 SimAnswer SimHost::RunSql(SimEventKind kind, BSTR sql) {
   const String text = Text(sql);
   Log.Add(kind, text, Database.CurrentDatabase());
-  SimAnswer answer = Database.Answer(text);
+  ++statementsSent_;
+  SimAnswer answer =
+      statementsSent_ == failStatement_ ? SimAnswer::Fail(InjectedErrorText(statementsSent_)) : Database.Answer(text);
   if (answer.Error) {
     Log.Add(SimEventKind::SqlError, *answer.Error, Database.CurrentDatabase());
     throw plat::Exception(*answer.Error);

@@ -46,9 +46,18 @@ struct SimDialogScript {
   std::deque<bool> ImportFile;
 };
 
+// The text of the database error that a statement failed on purpose carries.
+String InjectedErrorText(int statement);
+
 class SimHost : public plat::ComObject<ITarvos> {
 public:
   SimHost() = default;
+
+  // Starts counting the SQL statements of a call from 1. The statement
+  // numbered `failStatement` fails as a host SQL error does, with
+  // InjectedErrorText, before the database sees it; 0 fails none.
+  void StartCall(int failStatement = 0);
+  int StatementsSent() const { return statementsSent_; }
 
   SimHostState State;
   SimDialogScript Dialogs;
@@ -113,6 +122,9 @@ public:
 
 private:
   SimAnswer RunSql(SimEventKind kind, BSTR sql);
+
+  int statementsSent_ = 0;
+  int failStatement_ = 0;
 };
 
 }  // namespace sim
