@@ -47,6 +47,7 @@ SANITIZER_REPORT = re.compile(r"Sanitizer|runtime error:")
 COUNTS = re.compile(r"^statements per call:((?: \d+)*)$", re.MULTILINE)
 VERDICT = re.compile(r"^fault: (\{.*\})$", re.MULTILINE)
 RUN_TIMEOUT = 120
+TIMED_OUT = "timed out"  # the exit code of a run that did not end
 
 
 def sanitizer_environment():
@@ -58,7 +59,13 @@ def sanitizer_environment():
 
 def run_sim(args, scenario, *options):
     command = [args.sim, "--module", args.module, *options, str(scenario)]
-    return subprocess.run(command, capture_output=True, text=True, timeout=RUN_TIMEOUT, env=sanitizer_environment())
+    try:
+        return subprocess.run(command, capture_output=True, text=True, timeout=RUN_TIMEOUT,
+                              env=sanitizer_environment())
+    except subprocess.TimeoutExpired as e:
+        # A window that never closes, or a loop: a fault of the run like any other.
+        output = e.stdout.decode(errors="replace") if isinstance(e.stdout, bytes) else (e.stdout or "")
+        return subprocess.CompletedProcess(command, TIMED_OUT, output, f"{TIMED_OUT} after {RUN_TIMEOUT} s\n")
 
 
 def allowance(scenario, sql):
@@ -74,6 +81,8 @@ def judge(scenario, run):
     faults = []
     if SANITIZER_REPORT.search(run.stderr):
         faults.append("sanitizer report")
+    if run.returncode == TIMED_OUT:
+        return faults + [TIMED_OUT]
     if run.returncode != 0:
         faults.append(f"exit code {run.returncode}")
     found = VERDICT.search(run.stdout)
