@@ -107,20 +107,29 @@ String DavkaNavrhuTerminu(plat::TDateTime datObj, plat::TDateTime datTermDod) {
 
 // A failing statement sends the batch into the CATCH block, which leaves no
 // transaction open on the host's connection and hands the error on, so the
-// host reports it and the window stays open with the user's data.
+// host reports it and the window stays open with the user's data. An error
+// the CATCH block cannot catch (an object missing when its statement runs)
+// ends the batch instead; XACT_ABORT then rolls the transaction back. The
+// connection is the host's, so its own XACT_ABORT setting is put back.
 String DavkaUlozeniPlanu(const TUkladanyPlan& plan) {
-  String sql = u"BEGIN TRY\rBEGIN TRANSACTION\r" + SmazaniPlanu(plan.IDZakazka) + HlavickaZakazky(plan);
+  String sql = u"DECLARE @XactAbort int = @@OPTIONS & 16384\r"
+               u"SET XACT_ABORT ON\r"
+               u"BEGIN TRY\r"
+               u"BEGIN TRANSACTION\r" +
+               SmazaniPlanu(plan.IDZakazka) + HlavickaZakazky(plan);
   for (const TOperacePlanu& operace : plan.Operace)
     for (const TPlanovySloupec& sloupec : PlanoveSloupce)
       sql += u"\r" + ZapisBunky(plan.IDZakazka, operace, sloupec, plan.Terminy[static_cast<size_t>(sloupec.Cislo - 1)]);
   return sql +
          u"\rcommit transaction\r"
+         u"IF @XactAbort = 0 SET XACT_ABORT OFF\r"
          u"RETURN\r"
          u"CHYBA:\r"
          u"Rollback transaction\r"
          u"END TRY\r"
          u"BEGIN CATCH\r"
          u"IF @@TRANCOUNT > 0 Rollback transaction;\r"
+         u"IF @XactAbort = 0 SET XACT_ABORT OFF;\r"
          u"THROW;\r"
          u"END CATCH";
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgFrameworkTables.h"
+#include "src/planning/pfrEditacePlanSql.h"
 #include "src/planning/sql/SqlBodies.h"
 #include "src/runtime/ResetProcesu.h"
 #include "tests/planning/TSqlRozbor.h"
@@ -167,8 +169,9 @@ const TempTela kTempTabulky[] = {
     {u"GEP_GenerujPlan",
      {{"#GTabTerminyPlan",
        Vznik::Vytvari,
-       {"ID int identity(1,1)", "Stredisko nvarchar(30)", "PlanZahajeni datetime", "PlanUkonceni datetime",
-        "Zbyva numeric(19,6)", "IDPlanKalend int", "IDVyrPerZdr int", "procento numeric(19,6)", "idprojekt int"}},
+       {"ID int identity(1,1)", "Stredisko nvarchar(30) collate DATABASE_DEFAULT", "PlanZahajeni datetime",
+        "PlanUkonceni datetime", "Zbyva numeric(19,6)", "IDPlanKalend int", "IDVyrPerZdr int",
+        "procento numeric(19,6)", "idprojekt int"}},
       {"#GTabTerminyPlanDenni", Vznik::Vytvari, {"ID int identity(1,1)", "IDTermPlan int", "Datum datetime"}}}},
     {u"GEP_GenerujStromZak",
      {{"#tabStromZak_",
@@ -232,6 +235,170 @@ TEST_F(SqlTela, TemporaryTablesAreCreatedOrExpectedAsTheirCallersAgree) {
     }
     // Whatever else the body uses is its own working table.
     for (const auto& [jmeno, t] : pouzite) EXPECT_TRUE(t.vytvorena) << jmeno << " is neither created nor expected";
+  }
+}
+
+// A text column of a temporary table takes the server's default collation
+// unless told otherwise; compared with a host column of another collation it
+// fails the statement. The editor's batches create temporary tables too.
+TEST_F(SqlTela, TextColumnsOfCreatedTemporaryTablesTakeTheDatabasesCollation) {
+  const std::set<std::string> textove = {"CHAR", "VARCHAR", "NCHAR", "NVARCHAR"};
+  std::vector<std::pair<std::string, plat::String>> skripty;
+  for (plat::StringView telo : SqlBodyNames()) skripty.emplace_back(plat::ToUtf8(telo), plat::String(SqlBody(telo)));
+  skripty.emplace_back("proposal batch", DavkaNavrhuTerminu(1, 2));
+  int textovych = 0;
+  for (const auto& [jmeno, text] : skripty) {
+    for (const auto& [tabulka, t] : sqltest::TempTabulky(TokenyTextu(text))) {
+      for (size_t i = 0; i < t.typy.size(); ++i) {
+        if (!textove.contains(t.typy[i])) continue;
+        ++textovych;
+        EXPECT_TRUE(t.definice[i].ends_with("collatedatabase_default")) << jmeno << " " << tabulka << ": "
+                                                                        << t.definice[i];
+      }
+    }
+  }
+  EXPECT_GT(textovych, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Transactions.
+
+std::vector<size_t> Vyskyty(const std::vector<Token>& t, const std::vector<const char*>& slova) {
+  std::vector<size_t> vyskyty;
+  for (size_t i = 0; i + slova.size() <= t.size(); ++i) {
+    bool shoda = true;
+    for (size_t k = 0; k < slova.size() && shoda; ++k) shoda = t[i + k].Je(slova[k]);
+    if (shoda) vyskyty.push_back(i);
+  }
+  return vyskyty;
+}
+
+size_t Prvni(const std::vector<Token>& t, const std::vector<const char*>& slova) {
+  const std::vector<size_t> v = Vyskyty(t, slova);
+  return v.empty() ? t.size() : v.front();
+}
+
+bool AliasTempTabulky(const std::vector<Token>& t, const Token& alias) {
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i].druh != Token::Temp) continue;
+    if (t[i + 1].Je(alias.text) || (t[i + 1].Je("AS") && i + 2 < t.size() && t[i + 2].Je(alias.text))) return true;
+  }
+  return false;
+}
+
+// Statements that change a table other than a temporary one.
+std::vector<size_t> Zapisy(const std::vector<Token>& t) {
+  std::vector<size_t> zapisy;
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    const size_t cil = t[i].Je("INSERT") || (t[i].Je("DELETE") && t[i + 1].Je("FROM")) ? i + 2 : i + 1;
+    if ((t[i].Je("INSERT") || t[i].Je("UPDATE") || t[i].Je("DELETE")) && t[cil].druh == Token::Slovo &&
+        !AliasTempTabulky(t, t[cil]))
+      zapisy.push_back(i);
+  }
+  return zapisy;
+}
+
+// What keeps a run from leaving half its writes behind: XACT_ABORT on, every
+// write between BEGIN TRANSACTION and COMMIT inside TRY, and a CATCH that
+// rolls back and hands the error on.
+std::vector<std::string> ChybyTransakce(const std::vector<Token>& t) {
+  std::vector<std::string> chyby;
+  const size_t xactAbort = Prvni(t, {"SET", "XACT_ABORT", "ON"});
+  const size_t zacatek = Prvni(t, {"BEGIN", "TRANSACTION"});
+  const std::vector<size_t> commity = Vyskyty(t, {"COMMIT"});
+  const size_t commit = commity.empty() ? 0 : commity.back();
+  const size_t catchOd = Prvni(t, {"BEGIN", "CATCH"});
+  const size_t catchDo = Prvni(t, {"END", "CATCH"});
+  if (xactAbort > zacatek) chyby.push_back("no SET XACT_ABORT ON before the transaction");
+  if (Prvni(t, {"BEGIN", "TRY"}) > zacatek || Prvni(t, {"END", "TRY"}) < commit || Prvni(t, {"END", "TRY"}) > catchOd)
+    chyby.push_back("the transaction is not inside TRY");
+  const std::vector<Token> vCatch(t.begin() + static_cast<std::ptrdiff_t>(std::min(catchOd, t.size())),
+                                  t.begin() + static_cast<std::ptrdiff_t>(std::min(catchDo, t.size())));
+  if (Vyskyty(vCatch, {"ROLLBACK"}).empty()) chyby.push_back("CATCH does not roll back");
+  if (Vyskyty(vCatch, {"THROW"}).empty() && Vyskyty(vCatch, {"RAISERROR"}).empty())
+    chyby.push_back("CATCH does not raise the error again");
+  for (size_t z : Zapisy(t)) {
+    if (z < zacatek || z > commit) chyby.push_back("write outside the transaction: " + t[z].text + " " + t[z + 1].text);
+  }
+  return chyby;
+}
+
+TEST_F(SqlTela, PlanWritesRunInOneTransactionThatAnyErrorRollsBack) {
+  TUkladanyPlan plan;
+  plan.IDZakazka = 42;
+  plan.Operace.push_back({u"Svařování", {}});
+  const std::pair<const char*, plat::String> skripty[] = {
+      {"GEP_GenerujPlan", plat::String(SqlBody(u"GEP_GenerujPlan"))},
+      {"plan editor's save batch", DavkaUlozeniPlanu(plan)},
+  };
+  for (const auto& [jmeno, text] : skripty) {
+    const std::vector<Token> t = TokenyTextu(text);
+    EXPECT_FALSE(Zapisy(t).empty()) << jmeno;
+    EXPECT_EQ(ChybyTransakce(t), std::vector<std::string>()) << jmeno;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Reproducible order.
+
+// Tokens as one text: words upper-cased, literals quoted, one blank between.
+std::string Normalne(const std::vector<Token>& t) {
+  std::string text;
+  for (const Token& s : t) text += " " + (s.druh == Token::Text ? "'" + s.text + "'" : Velkymi(s.text));
+  return text + " ";
+}
+
+// Where several rows could give a value or a place, an ORDER BY on a key
+// picks it: the department shares (the highest ID of several cost centres),
+// the siblings of the order tree, the rows of both export cursors, and the
+// responsible persons, of whom only the first 100 characters are kept.
+TEST_F(SqlTela, RowsThatCouldComeInAnyOrderAreOrderedByAKey) {
+  const struct {
+    const char16_t* telo;
+    const char* usek;
+  } pripady[] = {
+      {u"GEP_PlanVratSelectemDatumy",
+       "SELECT TOP (1) @SP1 = ISNULL(se._procentoProVypocetKapacit, 0) FROM TabStrom_EXT se "
+       "WHERE se._oddeleniProVypocetKapacit = 1 ORDER BY se.ID DESC"},
+      {u"GEP_PlanVratSelectemDatumy",
+       "SELECT TOP (1) @SP4 = ISNULL(se._procentoProVypocetKapacit, 0) FROM TabStrom_EXT se "
+       "WHERE se._oddeleniProVypocetKapacit = 4 ORDER BY se.ID DESC"},
+      {u"GEP_PlanVratSelectemDatumy",
+       "SELECT TOP (1) @SP5 = ISNULL(se._procentoProVypocetKapacit, 0) FROM TabStrom_EXT se "
+       "WHERE se._oddeleniProVypocetKapacit = 5 ORDER BY se.ID DESC"},
+      {u"GEP_PlanVratSelectemDatumy",
+       "SELECT TOP (1) @SP6 = ISNULL(se._procentoProVypocetKapacit, 0) FROM TabStrom_EXT se "
+       "WHERE se._oddeleniProVypocetKapacit = 6 ORDER BY se.ID DESC"},
+      {u"GEP_GenerujStromZak", "ORDER BY sz.uroven ASC, z.CisloZakazky ASC RETURN 0"},
+      {u"GEP_NapoctiProjektyExport", "ORDER BY S2.CisloZakazky, S3.CisloZakazky OPEN curEtapy"},
+      {u"GEP_NapoctiProjektyExport", "ORDER BY S4.CisloZakazky OPEN curEtapyS4"},
+      {u"GEP_NapoctiProjektyExport", "ORDER BY j.Jmeno FOR XML PATH('')"},
+      {u"GEP_NapoctiProjektyExport_Ulohy",
+       "ORDER BY S2.CisloZakazky, S3.CisloZakazky, S4.CisloZakazky OPEN curEtapy"},
+      {u"GEP_NapoctiProjektyExport_Ulohy", "ORDER BY T.ID OPEN curUlohy"},
+      {u"GEP_NapoctiProjektyExport_Ulohy", "ORDER BY j.Jmeno FOR XML PATH('')"},
+  };
+  for (const auto& p : pripady) {
+    EXPECT_NE(Normalne(TokenyTela(p.telo)).find(Normalne(sqltest::Tokeny(p.usek))), std::string::npos)
+        << plat::ToUtf8(p.telo) << " lacks: " << p.usek;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Leaving out changes.
+
+// A name with "ZMĚN" marks a change; the test is CHARINDEX over the name
+// itself, so under "without changes" a row without a name is left out too.
+TEST_F(SqlTela, TheChangeTestLooksForZmenInTheNameItself) {
+  const std::regex test("CHARINDEX\\('ZMĚN', [A-Za-z0-9]+\\.Nazev\\) = 0");
+  for (const char16_t* telo :
+       {u"GEP_NapoctiTydnyPlan", u"GEP_NapoctiProjektyExport", u"GEP_NapoctiProjektyExport_Ulohy"}) {
+    const std::string text = plat::ToUtf8(SqlBody(telo));
+    size_t zmen = 0;
+    for (size_t i = text.find("ZMĚN"); i != std::string::npos; i = text.find("ZMĚN", i + 1)) ++zmen;
+    const auto testy = std::distance(std::sregex_iterator(text.begin(), text.end(), test), std::sregex_iterator());
+    EXPECT_GT(zmen, 0u) << plat::ToUtf8(telo);
+    EXPECT_EQ(static_cast<size_t>(testy), zmen) << plat::ToUtf8(telo);
   }
 }
 

@@ -349,7 +349,10 @@ std::map<std::string, TempTabulka> TempTabulky(const std::vector<Token>& t) {
     if (vTable && t[i - 2].Je("CREATE") && i + 1 < t.size() && t[i + 1].Je("(")) {
       tab.vytvorena = true;
       tab.jenKdyzChybi = PodIfObjectIdIsNull(t, i - 2, jmeno);
-      for (const auto& [od, po] : Polozky(t, i + 2, par[i + 1])) tab.definice.push_back(Spoj(t, od, po, true));
+      for (const auto& [od, po] : Polozky(t, i + 2, par[i + 1])) {
+        tab.definice.push_back(Spoj(t, od, po, true));
+        tab.typy.push_back(od + 1 < po ? Velkymi(t[od + 1].text) : std::string());
+      }
     }
     if (i >= 2 && t[i - 1].Je("INTO") && !t[i - 2].Je("INSERT")) tab.vytvorena = true;
   }

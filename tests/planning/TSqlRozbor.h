@@ -49,6 +49,7 @@ struct TempTabulka {
   bool smazanaPred = false;           // DROP TABLE before its CREATE TABLE
   bool jenKdyzChybi = false;          // its CREATE TABLE runs under IF OBJECT_ID(...) IS NULL
   std::vector<std::string> definice;  // CREATE TABLE columns, lower case, without blanks
+  std::vector<std::string> typy;      // the type word of each of those columns, upper case
 };
 
 std::map<std::string, TempTabulka> TempTabulky(const std::vector<Token>& t);  // by upper-case name

@@ -1,7 +1,11 @@
 CREATE PROCEDURE dbo.GEP_GenerujPlan AS
 BEGIN
   SET NOCOUNT ON
+  -- A run that fails on the way leaves the previous plan and stage results as
+  -- they were: every write is in one transaction, and any error dooms it.
+  SET XACT_ABORT ON
 
+  BEGIN TRY
   DECLARE @Dnes date = CAST(GETDATE() AS date), @IDPlanKalend int
 
   IF OBJECT_ID('tempdb..#GTabTerminyPlan') IS NOT NULL
@@ -9,10 +13,12 @@ BEGIN
   IF OBJECT_ID('tempdb..#GTabTerminyPlanDenni') IS NOT NULL
     DROP TABLE #GTabTerminyPlanDenni
 
-  -- Stredisko holds a cost-centre number, as long as TabStrom.Cislo.
+  -- Stredisko holds a cost-centre number, as long as TabStrom.Cislo, and is
+  -- compared with the host's columns, so it takes the database's collation
+  -- rather than the server's.
   CREATE TABLE #GTabTerminyPlan (
     ID int IDENTITY(1,1),
-    Stredisko nvarchar(30),
+    Stredisko nvarchar(30) COLLATE DATABASE_DEFAULT,
     PlanZahajeni datetime,
     PlanUkonceni datetime,
     Zbyva numeric(19,6),
@@ -186,6 +192,8 @@ BEGIN
   CROSS APPLY (SELECT CASE WHEN e.DatumKonecPlan < @Dnes AND pl.Procento < 100 THEN 1 ELSE 0 END AS PoTerminu) zp
   WHERE zb.Zbyva > 0
 
+  BEGIN TRANSACTION
+
   -- 2. and 3. The stage results of this run replace those of the previous one.
   UPDATE pve
   SET _Procento = NULL,
@@ -290,4 +298,12 @@ BEGIN
          CASE WHEN dp.IDVyrPerZdr IS NULL THEN 1 ELSE 0 END
   FROM #GPDnyPolozek dp
   LEFT OUTER JOIN TabZakazka z ON z.ID = dp.idprojekt
+
+  COMMIT TRANSACTION
+  END TRY
+  BEGIN CATCH
+    IF @@TRANCOUNT > 0
+      ROLLBACK TRANSACTION;
+    THROW;
+  END CATCH
 END

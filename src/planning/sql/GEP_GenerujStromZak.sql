@@ -51,10 +51,11 @@ BEGIN
     END
   END
 
+  -- Siblings come by their order number, so the tree shows them the same way every time.
   SELECT sz.IDNadrizenaZakazka, sz.IDZakazka, sz.uroven, z.CisloZakazky, z.Nazev
   FROM #tabStromZak_ sz
   INNER JOIN TabZakazka z ON z.ID = sz.IDZakazka
-  ORDER BY sz.uroven ASC
+  ORDER BY sz.uroven ASC, z.CisloZakazky ASC
 
   RETURN 0
 END

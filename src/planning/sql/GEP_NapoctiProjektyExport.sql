@@ -19,11 +19,12 @@ BEGIN
     FROM TabGprProjektyView S2
     LEFT OUTER JOIN TabGprProjektyView S3
       ON S3.NadrizenaZak = S2.CisloZakazky
-     AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX(N'ZMĚN', ISNULL(S3.Nazev, N'')) = 0))
+     AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX('ZMĚN', S3.Nazev) = 0))
     LEFT OUTER JOIN TabGprProjektyView_EXT E3 ON E3.ID = S3.ID
     WHERE S2.NadrizenaZak = @CisProj
       AND S2.ID IN (SELECT o.ID FROM #OznProjektyAEtapy o)
-      AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX(N'ZMĚN', ISNULL(S2.Nazev, N'')) = 0))
+      AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX('ZMĚN', S2.Nazev) = 0))
+    ORDER BY S2.CisloZakazky, S3.CisloZakazky
 
   OPEN curEtapy
   FETCH NEXT FROM curEtapy INTO @CisZakUr3, @Stroj, @Operace, @ProcStep
@@ -67,6 +68,8 @@ BEGIN
                        WHERE T.IDZakazka = S4.ID
                          AND NOT EXISTS (SELECT * FROM TabGprVykazPracePerZdr vp WHERE vp.IDGprUlohy = T.ID)) j
                  WHERE j.Jmeno IS NOT NULL
+                 -- Sorted, so that the same names survive the cut to 100 characters.
+                 ORDER BY j.Jmeno
                  FOR XML PATH('')), 1, 2, N''),
                N'&lt;', N'<'), N'&gt;', N'>'), N'&amp;', N'&') AS Jmena) jm
       -- Actual start and end over the stage's subtree; the end only once every task is fulfilled.
@@ -137,7 +140,8 @@ BEGIN
         WHERE d.CisloZakazky = S4.CisloZakazky
           AND d.cisloUtvaru = S4.Stredisko) sl
       WHERE S4.NadrizenaZak = @CisZakUr3
-        AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX(N'ZMĚN', ISNULL(S4.Nazev, N'')) = 0))
+        AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX('ZMĚN', S4.Nazev) = 0))
+      ORDER BY S4.CisloZakazky
 
     OPEN curEtapyS4
     FETCH NEXT FROM curEtapyS4 INTO @ProcKrok, @ProcStep, @RespPers, @StartPlan, @KonPlan, @SkutZah, @SkutKon, @ProcReal, @Skluz

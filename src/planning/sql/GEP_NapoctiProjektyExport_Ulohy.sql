@@ -22,8 +22,9 @@ BEGIN
     LEFT OUTER JOIN TabGprProjektyView_EXT E3 ON E3.ID = S3.ID
     WHERE S2.NadrizenaZak = @CisProj
       AND S2.ID IN (SELECT o.ID FROM #OznProjektyAEtapy o)
-      AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX(N'ZMĚN', ISNULL(S3.Nazev, N'')) = 0))
-      AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX(N'ZMĚN', ISNULL(S4.Nazev, N'')) = 0))
+      AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX('ZMĚN', S3.Nazev) = 0))
+      AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX('ZMĚN', S4.Nazev) = 0))
+    ORDER BY S2.CisloZakazky, S3.CisloZakazky, S4.CisloZakazky
 
   OPEN curEtapy
   FETCH NEXT FROM curEtapy INTO @IDUr4, @Operace, @ProcKrok, @Task, @PV4Stredisko, @Ur4CisloZakazky
@@ -62,6 +63,8 @@ BEGIN
                        LEFT OUTER JOIN TabCisZam cz ON cz.ID = vz.IDZam
                        WHERE vp.IDGprUlohy = T.ID) j
                  WHERE j.Jmeno IS NOT NULL
+                 -- Sorted, so that the same names survive the cut to 100 characters.
+                 ORDER BY j.Jmeno
                  FOR XML PATH('')), 1, 2, N''),
                N'&lt;', N'<'), N'&gt;', N'>'), N'&amp;', N'&') AS Jmena) jm
       -- Every personal resource counts here, also one without quantity or percentage.
@@ -101,7 +104,8 @@ BEGIN
         WHERE d.CisloZakazky = @Ur4CisloZakazky
           AND d.cisloUtvaru = @PV4Stredisko) sl
       WHERE T.IDZakazka = @IDUr4
-        AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX(N'ZMĚN', ISNULL(T.Nazev, N'')) = 0))
+        AND (@BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX('ZMĚN', T.Nazev) = 0))
+      ORDER BY T.ID
 
     OPEN curUlohy
     FETCH NEXT FROM curUlohy INTO @Uloha, @Task, @StartPlan, @KonPlan, @SkutZah, @SkutKon, @ProcReal, @RespPers, @Skluz

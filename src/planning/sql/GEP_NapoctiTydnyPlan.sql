@@ -12,7 +12,7 @@ BEGIN
     -- Under @BezZmen a level whose name marks it as a change drops out with everything below it.
     SELECT pv.ID, pv.CisloZakazky, pv.NadrizenaZak, pv.Stredisko, pv.DatumStartPlan, pv.DatumKonecPlan
     FROM TabGprProjektyView pv
-    WHERE @BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX(N'ZMĚN', ISNULL(pv.Nazev, N'')) = 0)
+    WHERE @BezZmen = 0 OR (@BezZmen = 1 AND CHARINDEX('ZMĚN', pv.Nazev) = 0)
   ), Projekt AS (
     SELECT P.CisloZakazky, P.DatumStartPlan, P.DatumKonecPlan
     FROM Povolene P

@@ -23,21 +23,27 @@ BEGIN
     CREATE TABLE #GtabPlanData (Stredisko int, DatumZahajeni date, DatumUkonceni date, sloupec int)
   TRUNCATE TABLE #GtabPlanData
 
-  SELECT @SP1 = ISNULL(se._procentoProVypocetKapacit, 0)
+  -- Of several cost centres of one department the one with the highest ID
+  -- gives the share, so that every run proposes the same dates.
+  SELECT TOP (1) @SP1 = ISNULL(se._procentoProVypocetKapacit, 0)
   FROM TabStrom_EXT se
   WHERE se._oddeleniProVypocetKapacit = 1
+  ORDER BY se.ID DESC
   SELECT @SP3 = MAX(ISNULL(se._procentoProVypocetKapacit, 0))
   FROM TabStrom_EXT se
   WHERE se._oddeleniProVypocetKapacit IN (2, 3)
-  SELECT @SP4 = ISNULL(se._procentoProVypocetKapacit, 0)
+  SELECT TOP (1) @SP4 = ISNULL(se._procentoProVypocetKapacit, 0)
   FROM TabStrom_EXT se
   WHERE se._oddeleniProVypocetKapacit = 4
-  SELECT @SP5 = ISNULL(se._procentoProVypocetKapacit, 0)
+  ORDER BY se.ID DESC
+  SELECT TOP (1) @SP5 = ISNULL(se._procentoProVypocetKapacit, 0)
   FROM TabStrom_EXT se
   WHERE se._oddeleniProVypocetKapacit = 5
-  SELECT @SP6 = ISNULL(se._procentoProVypocetKapacit, 0)
+  ORDER BY se.ID DESC
+  SELECT TOP (1) @SP6 = ISNULL(se._procentoProVypocetKapacit, 0)
   FROM TabStrom_EXT se
   WHERE se._oddeleniProVypocetKapacit = 6
+  ORDER BY se.ID DESC
 
   -- Weekdays are counted from Monday 1 January 1900 (0 = Monday, 5 = Saturday,
   -- 6 = Sunday), which does not depend on the session's DATEFIRST.
