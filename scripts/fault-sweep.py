@@ -40,7 +40,7 @@ ALLOWED = [
     # itself back) and the window stays open; the command then refreshes the
     # overview and ends normally.
     ("orders-plan-editor.json", r"^IF OBJECT_ID\('tempdb\.\.#GtabPlanData'\) ", True),
-    ("orders-plan-editor.json", r"^BEGIN TRY\rBEGIN TRANSACTION\r", True),
+    ("orders-plan-editor.json", r"^DECLARE @XactAbort int = @@OPTIONS & 16384\rSET XACT_ABORT ON\rBEGIN TRY\r", True),
 ]
 
 SANITIZER_REPORT = re.compile(r"Sanitizer|runtime error:")
