@@ -13,6 +13,8 @@ void ZastavPlugin(const plat::String& text) {
   plat::MessageBox(0, text, u"Chyba", plat::MB_OK);
 }
 
+void ZastavPluginBezHlaseni() { gZastaven = true; }
+
 bool JePluginZastaven() { return gZastaven; }
 
 void ResetPluginStop() { gZastaven = false; }

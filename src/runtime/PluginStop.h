@@ -8,6 +8,8 @@
 namespace plg {
 
 void ZastavPlugin(const plat::String& text);
+// For a fault that has already been shown in a box of its own.
+void ZastavPluginBezHlaseni();
 bool JePluginZastaven();
 
 // Tests only.

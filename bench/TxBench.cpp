@@ -1,0 +1,142 @@
+// The comparison of the declarations with the catalogue of a large host
+// database: N tables of 20 columns, each with its primary key, two DEFAULTs
+// and an index, one surplus column per table in the database. One run reads
+// the columns, keys, DEFAULTs and indexes through the catalogue readers and
+// merges each list with the declarations, as the structure steps do.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "host/Tarvos.h"
+#include "hostsim/SimHost.h"
+#include "hostsim/SimKatalog.h"
+#include "platform/com/ComPtr.h"
+#include "platform/core/Format.h"
+#include "platform/core/StringList.h"
+#include "platform/core/SysUtils.h"
+#include "src/definitions/plgDeclarationStore.h"
+#include "src/installer/CteniKatalogu.h"
+#include "src/installer/DoplnConstraints.h"
+#include "src/installer/KatalogoveObjekty.h"
+#include "src/installer/Platnost.h"
+#include "src/installer/SlouceniSeznamu.h"
+#include "src/installer/Tx.h"
+#include "src/runtime/ResetProcesu.h"
+
+namespace {
+
+using plat::String;
+using plat::TStringList;
+
+constexpr int SloupcuTabulky = 20;
+constexpr int SloupcuSDefaultem = 2;
+
+String Jmeno(const char16_t* vzor, int cislo) { return plat::Format(vzor, {cislo}); }
+
+plg::DeclarationStore Deklarace(int tabulek) {
+  plg::DeclarationStore s;
+  s.GplgTabulky.push_back(nullptr);
+  for (int t = 1; t <= tabulek; ++t) {
+    auto tabulka = std::make_unique<plg::TplgTabulkaDef>();
+    tabulka->JmenoSys = Jmeno(u"GTab%.5d", t);
+    tabulka->Atributy.push_back({.JmenoSys = u"ID", .Typ = plg::taIdentity, .NULL_ = plg::nNOTNULL,
+                                 .PK_UQ = plg::puPrimaryKey});
+    for (int c = 1; c < SloupcuTabulky; ++c) {
+      tabulka->Atributy.push_back({.JmenoSys = Jmeno(u"Sloupec%d", c),
+                                   .Typ = plg::taInt,
+                                   .NULL_ = plg::nNOTNULL,
+                                   .ServerDEFAULT = c <= SloupcuSDefaultem ? u"0" : u""});
+    }
+    tabulka->Constraints.push_back({.Typ = plg::coIndex, .Atributy = u"Sloupec1"});
+    s.GplgTabulky.push_back(std::move(tabulka));
+  }
+  s.GplgExterniTriggery.resize(1);
+  s.GplgUlozeneProcedury.resize(1);
+  s.GplgUzivatelskeFunkce.resize(1);
+  return s;
+}
+
+void Katalog(sim::SimKatalog& katalog, int tabulek) {
+  sim::SimKatalogDB& db = katalog.Databaze(u"Tarvos");
+  for (int t = 1; t <= tabulek; ++t) {
+    sim::SimTabulka tabulka{Jmeno(u"GTab%.5d", t), {}, {}, {}, {}, {}};
+    tabulka.Sloupce.push_back({u"ID", u"int", 4, 10, 0, true, false, u""});
+    for (int c = 1; c < SloupcuTabulky; ++c) tabulka.Sloupce.push_back({Jmeno(u"Sloupec%d", c), u"int", 4, 10, 0});
+    for (auto& s : tabulka.Sloupce) s.Nullable = false;
+    tabulka.Sloupce.push_back({u"Navic", u"int", 4, 10, 0});
+    tabulka.Omezeni.push_back({u"PK__" + tabulka.Jmeno + u"__ID", u"PK", u"", false});
+    for (int c = 1; c <= SloupcuSDefaultem; ++c)
+      tabulka.Omezeni.push_back({u"DF__" + tabulka.Jmeno + Jmeno(u"__Sloupec%d", c), u"D", u"((0))", false});
+    tabulka.Indexy.push_back({u"IX__" + tabulka.Jmeno + u"__Sloupec1", {u"Sloupec1"}, {}, u"", false, false});
+    db.Tabulky.push_back(std::move(tabulka));
+  }
+}
+
+// The constraints of the declarations of the given kinds, keyed as the
+// catalogue list is: by name, or by table for indexes.
+std::unique_ptr<TStringList> Definice(std::initializer_list<plg::TplgConstraint> druhy, bool podleTabulky) {
+  auto seznam = std::make_unique<TStringList>(true);
+  const auto& tabulky = plg::Declarations().GplgTabulky;
+  for (size_t t = 1; t < tabulky.size(); ++t) {
+    for (const auto& c : tabulky[t]->Constraints) {
+      if (std::find(druhy.begin(), druhy.end(), c.Typ) == druhy.end()) continue;
+      seznam->AddObject(podleTabulky ? tabulky[t]->JmenoSys : c.JmenoSys,
+                       new plg::TPomConstraintObject(c.JmenoSys, 0, tabulky[t]->JmenoSys));
+    }
+  }
+  seznam->Sort();
+  return seznam;
+}
+
+// Merges by name and owning table (or by table and index name) and counts
+// what would be added and removed.
+int Sluc(TStringList& definice, TStringList& katalog, bool indexy) {
+  katalog.Sort();
+  int rozdilu = 0;
+  plg::TSlouceni s;
+  s.Shoda = [&](int i, int j) {
+    const auto* d = static_cast<plg::TPomConstraintObject*>(definice.Objects(i));
+    if (!plat::SameText(definice[i], katalog[j])) return false;
+    if (indexy) return plat::SameText(d->GetVyraz(), static_cast<plg::TIndexKontrola*>(katalog.Objects(j))->Jmeno);
+    return plat::SameText(d->GetVlastniTabulka(),
+                          static_cast<plg::TPomConstraintObject*>(katalog.Objects(j))->GetVlastniTabulka());
+  };
+  s.Pridej = [&](int) { ++rozdilu; };
+  s.Odeber = [&](int) { ++rozdilu; };
+  plg::SlucSeznamy(definice, katalog, s);
+  return rozdilu;
+}
+
+void BM_PorovnaniKatalogu(benchmark::State& state) {
+  const int tabulek = static_cast<int>(state.range(0));
+  plg::ResetStavuProcesu();
+  plg::NastavLegislativuInstalatoru(0);
+  plg::InstallDeclarations(Deklarace(tabulek));
+  plg::DoplnConstraints();
+  plat::ComPtr<sim::SimHost> host(new sim::SimHost());
+  sim::SimKatalog katalog;
+  Katalog(katalog, tabulek);
+  katalog.Pripoj(host->Database);
+  const plg::Tarvos tarvos(host.Get());
+  const auto klice = Definice({plg::coPrimaryKey, plg::coUnique}, false);
+  const auto defaulty = Definice({plg::coDefault, plg::coCheck}, false);
+  const auto indexy = Definice({plg::coIndex, plg::coIndexClustered, plg::coIndexUnique}, true);
+
+  for (auto _ : state) {
+    plg::Tx tx(tarvos);
+    plg::TCteniKatalogu cteni(tarvos);
+    cteni.FAktDB = cteni.FTestDB = tx.FAktDB = tx.FTestDB = u"Tarvos";
+    cteni.CtiSloupce(tx);
+    int rozdilu = Sluc(*klice, *cteni.CtiKlice(), false);
+    rozdilu += Sluc(*defaulty, *cteni.CtiOmezeni(), false);
+    rozdilu += Sluc(*indexy, *cteni.CtiIndexy(), true);
+    if (tx.XSL().Count() != tabulek || rozdilu != 0) state.SkipWithError("unexpected differences");
+    host->Log.Clear();
+  }
+  state.SetComplexityN(tabulek);
+  plg::ResetStavuProcesu();
+}
+
+BENCHMARK(BM_PorovnaniKatalogu)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
