@@ -67,10 +67,10 @@ TdmGTabPrehledKapacitOddeleni::TdmGTabPrehledKapacitOddeleni(const plg::Tarvos& 
     : TplgAkcePrehledu_Lumbra(tarvos, browse, editorClass) {
   PridejAkci(u"ActionPrepocetPlan", u"Nápočet plánu", [this] { ActionPrepocetPlanExecute(); },
              u"{A3248C76-A620-42D8-A01F-46E7E1DCCD16}", u"Plán kapacit");
-  PridejAkci(u"ActionPrehledUlohPlan", u"Zobraz úlohy zaplánované pro termín", [this] { ActionPrehledUlohPlanExecute(); },
-             u"{19DC2FA6-3F82-4F92-9D0A-E954ED2619DC}", u"Přehledy");
-  PridejAkci(u"ActionZobrazDetail", u"Zobraz detail napočtených etap a projektů", [this] { ActionZobrazDetailExecute(); },
-             u"{B88B8BDA-36DA-47D4-AD69-D099CEA56D40}", u"Přehledy");
+  PridejAkci(u"ActionPrehledUlohPlan", u"Zobraz úlohy zaplánované pro termín",
+             [this] { ActionPrehledUlohPlanExecute(); }, u"{19DC2FA6-3F82-4F92-9D0A-E954ED2619DC}", u"Přehledy");
+  PridejAkci(u"ActionZobrazDetail", u"Zobraz detail napočtených etap a projektů",
+             [this] { ActionZobrazDetailExecute(); }, u"{B88B8BDA-36DA-47D4-AD69-D099CEA56D40}", u"Přehledy");
   PridejAkci(u"ActionZobrazDetailVse", u"Zobraz det. nap. etap a proj. vč. potencionálních",
              [this] { ActionZobrazDetailVseExecute(); }, u"{CD26A94F-96A6-4382-BC16-2E2971749055}", u"Přehledy");
 }

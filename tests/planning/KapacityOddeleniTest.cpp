@@ -46,7 +46,9 @@ std::vector<std::string> ZobrazenaOkna() {
 
 class KapacityOddeleniTest : public PrikazyTest {
 protected:
-  String Spust(const String& guid) { return PrikazyTest::Spust(TdmGTabPrehledKapacitOddeleniTrida, kPrehledKapacit, guid); }
+  String Spust(const String& guid) {
+    return PrikazyTest::Spust(TdmGTabPrehledKapacitOddeleniTrida, kPrehledKapacit, guid);
+  }
 
   // The task filter that the host was asked to open overview 11806 with.
   String FiltrUloh() const {
@@ -101,7 +103,10 @@ TEST_F(KapacityOddeleniTest, TasksOfTheMarkedPlanRowsElseOfTheCurrentOne) {
     String oznacene;
     std::vector<std::string> vlozeni;  // the batches that fill the table
   } pripady[] = {
-      {"marked rows, not the current one", Variant(7), u"3,5", {"exec: INSERT #TempIDsNapoctu(ID) VALUES(3)\rINSERT #TempIDsNapoctu(ID) VALUES(5)\r"}},
+      {"marked rows, not the current one",
+       Variant(7),
+       u"3,5",
+       {"exec: INSERT #TempIDsNapoctu(ID) VALUES(3)\rINSERT #TempIDsNapoctu(ID) VALUES(5)\r"}},
       {"the current row when none is marked", Variant(7), u"", {"exec: INSERT #TempIDsNapoctu(ID) VALUES(7)\r"}},
   };
   host_->Database.OnPattern("^(IF OBJECT_ID|INSERT #TempIDsNapoctu)", sim::SimResult{});
@@ -173,9 +178,10 @@ TEST_F(KapacityOddeleniTest, DetailsOfTheCurrentRowOnlyWhateverIsMarked) {
     host_->State.SelectedIds = u"3,5";
 
     EXPECT_EQ(Spust(p.guid), u"");
-    EXPECT_EQ(Prubeh(), (std::vector<std::string>{
-                            "open: SELECT Cislo FROM TabObecnyPrehled WHERE NazevSys=N'hvw_GTabPrehledKapacitOdddeleniDet'",
-                            "open-browse: 100006: " + p.filtr}));
+    EXPECT_EQ(Prubeh(),
+              (std::vector<std::string>{
+                  "open: SELECT Cislo FROM TabObecnyPrehled WHERE NazevSys=N'hvw_GTabPrehledKapacitOdddeleniDet'",
+                  "open-browse: 100006: " + p.filtr}));
   }
 }
 

@@ -68,8 +68,9 @@ TEST_F(PrenosKoopObjTest, TheChosenItemsGoToTheProcedureWithTheCurrentRowOfEachO
 
     EXPECT_EQ(Spust(modul), u"");
     EXPECT_EQ(host_->Vybery, (std::vector<String>{kVyberObjednavky, kVyberPolozek}));
-    EXPECT_EQ(Prubeh(), (std::vector<std::string>{"select: Kooperační objednávka", "select: Položky kooperační objednávky",
-                                                  kVytvorTemp, kVlozeni, modul.prikaz, kZrusTemp}))
+    EXPECT_EQ(Prubeh(),
+              (std::vector<std::string>{"select: Kooperační objednávka", "select: Položky kooperační objednávky",
+                                        kVytvorTemp, kVlozeni, modul.prikaz, kZrusTemp}))
         << "the overview is not refreshed";
   }
   EXPECT_TRUE(host_->Database.Unanswered().empty());

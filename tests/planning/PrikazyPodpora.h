@@ -28,8 +28,8 @@ struct TRegistrovanaAkce {
 // The statements by which a temporary table of IDs is made ready and dropped,
 // as the command log shows them.
 inline std::string VytvorTemp(const std::string& tabulka) {
-  return "exec: IF OBJECT_ID('tempdb.." + tabulka + "')IS NULL CREATE TABLE " + tabulka + "(ID INT NOT NULL) ELSE TRUNCATE TABLE " +
-         tabulka;
+  return "exec: IF OBJECT_ID('tempdb.." + tabulka + "')IS NULL CREATE TABLE " + tabulka +
+         "(ID INT NOT NULL) ELSE TRUNCATE TABLE " + tabulka;
 }
 inline std::string ZrusTemp(const std::string& tabulka) {
   return "exec: IF OBJECT_ID('tempdb.." + tabulka + "') IS NOT NULL DROP TABLE " + tabulka;
