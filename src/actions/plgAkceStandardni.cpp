@@ -11,6 +11,7 @@
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/SkriptSmazani.h"
 #include "src/runtime/TempTabulky.h"
+#include "src/runtime/Uklid.h"
 #include "src/runtime/plgMain.h"
 
 namespace plg {
@@ -23,19 +24,6 @@ namespace {
 
 constexpr TplgTxt kHlaskaSmazatJeden = 5;
 constexpr TplgTxt kHlaskaSmazatVice = 6;
-
-// Runs the cleanup after the body, also when the body fails; a failing
-// cleanup's error then replaces the body's.
-template <class Telo, class Uklid>
-void SUklidem(Telo&& telo, Uklid&& uklid) {
-  try {
-    telo();
-  } catch (...) {
-    uklid();
-    throw;
-  }
-  uklid();
-}
 
 // An ID on its way into SQL: a whole number or NULL, nothing else.
 String TextID(const plat::Variant& id) {

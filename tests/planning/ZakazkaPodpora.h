@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/OleAuto.h"
 #include "platform/com/Safecall.h"
+#include "platform/core/Exception.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowUser.h"
@@ -25,14 +27,43 @@ namespace plg::zakazky {
 
 using plat::String;
 
-// The host's order window, with the overview it was asked for: "59: TabZakazka.ID=12".
+// The host's windows with the overview each was asked for: "59: TabZakazka.ID=12";
+// the selection dialogs with everything they were given. An overview that
+// fails to open fails as the host does, with its text.
 class THostZakazek : public sim::SimHost {
 public:
+  std::optional<String> ChybaOtevreni;
+
   HRESULT EditRecord(int32_t browseId, BSTR filter) override {
+    return plat::SafeCall([&] { Log.Add(sim::SimEventKind::EditRecord, Okno(browseId, filter)); });
+  }
+  HRESULT OpenBrowse(int32_t browseId, BSTR filter) override {
     return plat::SafeCall([&] {
-      Log.Add(sim::SimEventKind::EditRecord, plat::IntToStr(browseId) + u": " + String(filter, SysStringLen(filter)));
+      Log.Add(sim::SimEventKind::OpenBrowse, Okno(browseId, filter));
+      if (ChybaOtevreni) throw plat::Exception(*ChybaOtevreni);
     });
   }
+  HRESULT SelectFromBrowse(int32_t browseId, BSTR keyColumn, VARIANT* key, int32_t reserved1, BSTR caption,
+                           int32_t reserved2, VARIANT_BOOL* ok) override {
+    Vybery.push_back(plat::IntToStr(browseId) + u" " + Text(keyColumn) + u" \"" + Text(caption) + u"\"");
+    return sim::SimHost::SelectFromBrowse(browseId, keyColumn, key, reserved1, caption, reserved2, ok);
+  }
+  HRESULT SelectFromBrowseEx(int32_t browseId, BSTR column1, BSTR column2, VARIANT* value1, VARIANT* value2,
+                             BSTR filter, BSTR caption, int32_t reserved, VARIANT_BOOL multi, VARIANT_BOOL readOnly,
+                             int32_t mode, VARIANT_BOOL* ok) override {
+    Vybery.push_back(plat::IntToStr(browseId) + u" " + Text(column1) + u"/" + Text(column2) + u" \"" + Text(caption) +
+                     u"\" filter \"" + Text(filter) + u"\"" + (multi ? u" multi" : u"") +
+                     (readOnly ? u" read-only" : u"") + u" mode " + plat::IntToStr(mode));
+    return sim::SimHost::SelectFromBrowseEx(browseId, column1, column2, value1, value2, filter, caption, reserved,
+                                            multi, readOnly, mode, ok);
+  }
+
+  // "11143 ID \"caption\"", or for the extended dialog its columns, filter and switches.
+  std::vector<String> Vybery;
+
+private:
+  static String Text(BSTR text) { return String(text, SysStringLen(text)); }
+  static String Okno(int32_t browseId, BSTR filter) { return plat::IntToStr(browseId) + u": " + Text(filter); }
 };
 
 class ZakazkyTest : public ::testing::Test {
