@@ -10,6 +10,7 @@
 #include "hostsim/PluginModule.h"
 #include "hostsim/Report.h"
 #include "hostsim/Scenario.h"
+#include "hostsim/SimFolderBrowser.h"
 #include "hostsim/SimWindowUser.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/OleAuto.h"
@@ -121,9 +122,11 @@ int Run(const Options& options) {
   sim::AddDialogAnswers(scenario.Dialogs, host->Dialogs);
   sim::SimWindowUser user(std::cout);
   const InstalledUser installed(user);
+  const sim::SimFolderBrowser folders(std::cout, scenario.Dialogs.value("folder", nlohmann::json::array()));
   bool ok = true;
   for (size_t i = 0; i < scenario.Calls.size(); ++i)
     ok = RunCall(*plugin.Get(), *host.Get(), user, scenario.Calls[i], static_cast<int>(i) + 1) && ok;
+  folders.PrintTemporaryFiles();
   for (const auto& sql : host->Database.Unanswered()) {
     std::cout << "UNANSWERED SQL: " << sim::Printable(sql, "    ") << "\n";
     ok = false;

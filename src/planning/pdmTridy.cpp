@@ -5,7 +5,6 @@ namespace plg {
 // The declarations keep only the addresses of these objects, so the order in
 // which they are initialised against other units does not matter to them.
 const TplgAkcePrehleduBaseClass TdmGTabPrehledKapacitOddeleniTrida{};
-const TplgAkcePrehleduBaseClass TdmProjektyTrida{};
 const TplgAkcePrehleduBaseClass TdmTabDokladyZbozi_134Trida{};
 const TplgAkcePrehleduBaseClass TdmTabPohybyZbozi_45Trida{};
 const TplgAkcePrehleduBaseClass TdmTabPohybyZbozi_74Trida{};
