@@ -1,7 +1,7 @@
 # The two commands of the README. Both install what they need first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup clean
+.PHONY: run test bench setup clean
 
 setup:
 	bash scripts/setup.sh
@@ -17,6 +17,12 @@ test: setup
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTV_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks of the speed and memory goals (Google Benchmark), built for release.
+bench: setup
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTV_TESTS=OFF -DTV_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target tv_bench
+	build/bench/bench/tv_bench
 
 clean:
 	rm -rf build
