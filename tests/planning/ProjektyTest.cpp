@@ -11,7 +11,9 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Panels.h"
 #include "platform/win/FolderBrowser.h"
+#include "platform/core/StringList.h"
 #include "src/actions/plgAkce.h"
+#include "src/actions/plgRegistraceAkci.h"
 #include "src/definitions/plgBrowseDefs.h"
 #include "src/planning/pdmProjekty.h"
 #include "src/planning/pdmTridy.h"
@@ -109,6 +111,24 @@ protected:
   bool potvrdit_ = true;
   int typ_ = 0;
 };
+
+TEST_F(ProjektyTest, RegistersTheExportAndThePlanEditor) {
+  std::vector<std::vector<String>> registrovane;
+  NastavTvurceRegistraceAkci([&](const Tarvos&, const plat::TStringList& seznam, const String&) {
+    for (int i = 0; i < seznam.Count(); ++i) {
+      const auto& a = *static_cast<const TplgAkctionContainer*>(seznam.Objects(i));
+      registrovane.push_back({a.NazevSys, a.Nazev, a.GUID, a.NazevPodmenu});
+    }
+    return String();
+  });
+  const TplgExtAkceDef definice{.BrowseID = 11802, .DMAkceClass = &TdmProjektyTrida};
+  TdmProjektyTrida.CreateTab(tarvos_, definice)->SpustAkci(GUIDRegistraceAkci);
+  ResetTvurceRegistraceAkci();
+  EXPECT_EQ(registrovane, (std::vector<std::vector<String>>{
+                              {u"ActionExpHarm", u"Export harmonogramu", kGuidExport, u""},
+                              {u"ActionEditacePlanu", u"Editace plánu", kGuidEditacePlanu, u"Plán kapacit"},
+                          }));
+}
 
 TEST_F(ProjektyTest, FileNamesAndPercentTexts) {
   const plat::TDateTime den = plat::EncodeDate(2026, 3, 5);
