@@ -17,6 +17,7 @@
 #include "hostsim/PluginModule.h"
 #include "hostsim/Report.h"
 #include "hostsim/Scenario.h"
+#include "hostsim/SimFolderBrowser.h"
 #include "hostsim/SimWindowUser.h"
 #include "hostsim/StatementFault.h"
 #include "platform/com/ErrorInfo.h"
@@ -173,6 +174,7 @@ int Run(const Options& options) {
   sim::AddDialogAnswers(scenario.Dialogs, host->Dialogs);
   sim::SimWindowUser user(std::cout);
   const InstalledUser installed(user);
+  const sim::SimFolderBrowser folders(std::cout, scenario.Dialogs.value("folder", nlohmann::json::array()));
   const CallContext context{*plugin.Get(), *host.Get(), user, options.fault, messageBoxes};
   bool ok = true;
   std::string statementsPerCall;
@@ -180,6 +182,7 @@ int Run(const Options& options) {
     ok = RunCall(context, scenario.Calls[i], static_cast<int>(i) + 1) && ok;
     statementsPerCall += " " + std::to_string(host->StatementsSent());
   }
+  folders.PrintTemporaryFiles();
   for (const auto& sql : host->Database.Unanswered()) {
     std::cout << "UNANSWERED SQL: " << sim::Printable(sql, "    ") << "\n";
     ok = false;

@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev
   libicu-dev zlib1g-dev
   python3 sqlfluff
+  libxlsxwriter-dev python3-openpyxl
+  libbenchmark-dev
 )
 
 missing=()

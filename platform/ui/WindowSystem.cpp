@@ -4,6 +4,7 @@
 #include "platform/ui/WindowUser.h"
 #include "platform/win/Application.h"
 #include "platform/win/Clipboard.h"
+#include "platform/win/FolderBrowser.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Windows.h"
@@ -17,6 +18,7 @@ void ResetWindowSystem() {
   SetWindowUser(nullptr);
   SetMessageBoxAnswerer(nullptr);
   SetFileDialogAnswerer(nullptr);
+  SetFolderBrowserAnswerer(nullptr);
   SetCursorPos(0, 0);
 }
 

@@ -4,7 +4,7 @@
 namespace plat {
 
 // Tests only: a fresh application and screen, an empty message queue and
-// clipboard, no window user, no message box or file dialog answerer and the
+// clipboard, no window user, no message box, file dialog or folder browser answerer and the
 // mouse cursor at the origin.
 void ResetWindowSystem();
 

@@ -1,6 +1,5 @@
 // Class references of the actions modules that the overviews and external
-// actions name. A module's reference gets its constructors with the module
-// itself; until then its factories are empty and its commands do nothing.
+// actions name; each is defined with its module.
 #pragma once
 
 // The framework's own module, TplgAkcePrehleduTrida, comes with the actions.
