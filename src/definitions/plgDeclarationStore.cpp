@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "src/definitions/plgProductionDeclarations.h"
+#include "src/planning/plgProductionDeclarations.h"
 
 namespace plg {
 

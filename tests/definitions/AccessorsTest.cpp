@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/definitions/plgAccessors.h"
-#include "src/definitions/plgProductionDeclarations.h"
+#include "src/planning/plgProductionDeclarations.h"
 #include "tests/definitions/TestDeclarations.h"
 
 namespace plg {

@@ -9,7 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "src/runtime/SqlLiteraly.h"
 
 namespace plg {

@@ -1,11 +1,11 @@
-#include "src/runtime/DotazyKatalogu.h"
+#include "src/definitions/DotazyKatalogu.h"
 
 #include "host/Tarvos.h"
 #include "platform/core/Format.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/SqlLiteraly.h"
-#include "src/runtime/plgMain.h"
+#include "src/plugin/plgMain.h"
 
 namespace plg {
 

@@ -1,4 +1,4 @@
-#include "src/runtime/plgMain.h"
+#include "src/plugin/plgMain.h"
 
 #include "host/Tarvos.h"
 #include "platform/core/SysUtils.h"
@@ -6,7 +6,7 @@
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgLookups.h"
-#include "src/runtime/plgOkna.h"
+#include "src/plugin/plgOkna.h"
 
 namespace plg {
 

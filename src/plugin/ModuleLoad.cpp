@@ -6,7 +6,7 @@
 #include "platform/com/ComServer.h"
 #include "platform/core/CodePage.h"
 #include "src/runtime/plgKonfig.h"
-#include "src/runtime/plgObjekt.h"
+#include "src/plugin/plgObjekt.h"
 
 #define TV_EXPORT extern "C" __attribute__((visibility("default")))
 

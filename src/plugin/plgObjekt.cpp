@@ -1,4 +1,4 @@
-#include "src/runtime/plgObjekt.h"
+#include "src/plugin/plgObjekt.h"
 
 #include "platform/com/ComServer.h"
 #include "platform/com/OleAuto.h"
@@ -12,9 +12,9 @@
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
 #include "src/runtime/SqlLiteraly.h"
-#include "src/runtime/plgInicializace.h"
+#include "src/plugin/plgInicializace.h"
 #include "src/runtime/plgKonfig.h"
-#include "src/runtime/plgMain.h"
+#include "src/plugin/plgMain.h"
 #include "src/runtime/plgSpravce.h"
 #include "src/runtime/plgVerze.h"
 

@@ -1,12 +1,12 @@
-#include "src/runtime/plgInicializace.h"
+#include "src/plugin/plgInicializace.h"
 
 #include "host/Tarvos.h"
 #include "platform/core/SysUtils.h"
 #include "src/definitions/plgKontrolaDefinic.h"
-#include "src/runtime/DokonceniDeklaraci.h"
+#include "src/plugin/DokonceniDeklaraci.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/Identifikator.h"
-#include "src/runtime/PrekladDeklaraci.h"
+#include "src/plugin/PrekladDeklaraci.h"
 #include "src/runtime/plgKonfigBase.h"
 #include "src/ui/plgDmGlob.h"
 
