@@ -11,7 +11,7 @@
 #include "src/runtime/Hlasky.h"
 #include "src/actions/SkriptSmazani.h"
 #include "src/runtime/TempTabulky.h"
-#include "src/plugin/plgMain.h"
+#include "src/definitions/DotazyKatalogu.h"
 
 namespace plg {
 

@@ -9,6 +9,7 @@
 #include "src/actions/plgRegistraceAkci.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgKontrolaDefinic.h"
+#include "src/planning/plgProductionDeclarations.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
 #include "src/runtime/THGlob.h"
@@ -30,6 +31,7 @@ void ResetStavuProcesu() {
   plat::ResetFormatSettings();
   plat::ResetClock();
   plat::ResetInstalledFonts();
+  NastavZdrojDeklaraci(ProductionDeclarations);
   ResetDeclarations();
   ResetKontrolyDefinic();
   ResetSpravceTarvosu();

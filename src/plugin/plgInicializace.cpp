@@ -15,10 +15,6 @@ namespace plg {
 namespace {
 
 bool gPrvniVolaniHotovo = false;
-int32_t gJazyk = -1;
-int32_t gJazyk2 = -1;
-int32_t gLegislativa = -1;
-int32_t gZvolenaSadaIkon = 0;
 
 // Hosts from this version on let every user choose an icon set.
 constexpr int64_t VerzeSadIkon = SlozVerzi(0x300, 0x20200152);
@@ -33,9 +29,8 @@ void SledujJazyky(const Tarvos& tarvos) {
   const bool radek = q.RecordCount() >= 1;
   const int32_t jazyk = radek ? JazykNeboVychozi(q.GetValue(0), 1) : 1;
   const int32_t jazyk2 = radek ? JazykNeboVychozi(q.GetValue(1), -1) : -1;
-  if (jazyk == gJazyk && jazyk2 == gJazyk2) return;
-  gJazyk = jazyk;
-  gJazyk2 = jazyk2;
+  if (jazyk == UlozenyJazyk() && jazyk2 == UlozenyJazyk2()) return;
+  UlozJazyky(jazyk, jazyk2);
   NastavJazyky(tarvos, jazyk, jazyk2);
   PrelozDeklarace(tarvos);
 }
@@ -64,13 +59,13 @@ int32_t NactenaSadaIkon(const Tarvos& tarvos) {
 
 void NactiSaduIkon(const Tarvos& tarvos) {
   if (DataModuleGlobPLG() != nullptr) return;
-  gZvolenaSadaIkon = NactenaSadaIkon(tarvos);
+  UlozSaduIkon(NactenaSadaIkon(tarvos));
   VytvorDataModuleGlobPLG();
 }
 
 void NactiLegislativu(const Tarvos& tarvos) {
-  if (gLegislativa != -1) return;
-  gLegislativa = tarvos.OpenSql(u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger();
+  if (AktualniLegislativa() != -1) return;
+  UlozLegislativu(tarvos.OpenSql(u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger());
 }
 
 }  // namespace
@@ -86,17 +81,9 @@ void InicializaceVolani(const Tarvos& tarvos) {
   NactiLegislativu(tarvos);
 }
 
-int32_t UlozenyJazyk() { return gJazyk; }
-int32_t UlozenyJazyk2() { return gJazyk2; }
-int32_t AktualniLegislativa() { return gLegislativa; }
-int32_t ZvolenaSadaIkon() { return gZvolenaSadaIkon; }
-
 void ResetInicializace() {
   gPrvniVolaniHotovo = false;
-  gJazyk = -1;
-  gJazyk2 = -1;
-  gLegislativa = -1;
-  gZvolenaSadaIkon = 0;
+  ResetStavuVolani();
 }
 
 }  // namespace plg

@@ -32,10 +32,6 @@ TOknaPluginu& OknaPluginu() {
   return okna;
 }
 
-bool JeViewPluginu(const String& text) { return plat::SameText(text.substr(0, 4), u"hvw_"); }
-
-bool JeUzivatelskyPrehled(int32_t cislo) { return cislo > 99999; }
-
 bool JeInstalacniPrikaz(const Tarvos& tarvos) {
   return tarvos.GetCommandId() == -1 || tarvos.GetCommandId() == -3;
 }

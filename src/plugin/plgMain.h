@@ -13,8 +13,6 @@ class Tarvos;
 
 constexpr int32_t CisloSeznamuPluginu = 871;
 
-bool JeViewPluginu(const plat::String& text);
-bool JeUzivatelskyPrehled(int32_t cislo);
 bool JeInstalacniPrikaz(const Tarvos& tarvos);
 
 plat::String SpustAkciPrehledu(const Tarvos& tarvos, uint8_t prehled, const plat::String& guidAkce);

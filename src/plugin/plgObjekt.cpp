@@ -7,6 +7,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/win/Application.h"
 #include "platform/win/Windows.h"
+#include "src/definitions/DotazyKatalogu.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgLookups.h"
 #include "src/runtime/Hlasky.h"

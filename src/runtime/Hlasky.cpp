@@ -12,7 +12,7 @@
 #include "platform/win/Windows.h"
 #include "src/runtime/plgHlasky.h"
 #include "src/runtime/Prekladatele.h"
-#include "src/plugin/plgInicializace.h"
+#include "src/runtime/StavVolani.h"
 #include "src/runtime/plgKonfig.h"
 
 namespace plg {
