@@ -5,8 +5,8 @@
 #include "src/definitions/plgKontrolaDefinic.h"
 #include "src/plugin/DokonceniDeklaraci.h"
 #include "src/runtime/Hlasky.h"
-#include "src/runtime/Identifikator.h"
 #include "src/plugin/PrekladDeklaraci.h"
+#include "src/runtime/SqlLiteraly.h"
 #include "src/runtime/plgKonfigBase.h"
 #include "src/ui/plgDmGlob.h"
 
@@ -35,24 +35,18 @@ void SledujJazyky(const Tarvos& tarvos) {
   PrelozDeklarace(tarvos);
 }
 
-// The name as a T-SQL identifier: a name that is not a valid identifier is
-// enclosed in brackets, with any closing bracket doubled.
-plat::String JmenoDatabazeDoSql(const plat::String& jmeno) {
-  if (JePlatnyIdentifikator(jmeno)) return jmeno;
-  return u"[" + plat::StringReplace(jmeno, u"]", u"]]", plat::rfReplaceAll) + u"]";
-}
-
 int32_t NactenaSadaIkon(const Tarvos& tarvos) {
-  if (static_cast<uint64_t>(tarvos.GetVersion()) < static_cast<uint64_t>(VerzeSadIkon)) return 0;
+  if (JeVerzeNizsi(tarvos.GetVersion(), VerzeSadIkon)) return 0;
   const plat::String databaze = tarvos.GetConfigDatabaseName();
   if (databaze.empty()) return 0;
   try {
     return tarvos
-        .OpenSql(u"SELECT SadaIkonek FROM " + JmenoDatabazeDoSql(databaze) + u"..TabUserCfg WHERE LoginName = " +
+        .OpenSql(u"SELECT SadaIkonek FROM " + SqlIdentifikator(databaze) + u"..TabUserCfg WHERE LoginName = " +
                  u"SUSER_SNAME()")
         .GetValue(0)
         .AsInteger();
   } catch (const plat::Exception&) {
+    // The icon set is a preference: a configuration database the user cannot read leaves the default set.
     return 0;
   }
 }

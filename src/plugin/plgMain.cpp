@@ -33,7 +33,7 @@ TOknaPluginu& OknaPluginu() {
 }
 
 bool JeInstalacniPrikaz(const Tarvos& tarvos) {
-  return tarvos.GetCommandId() == -1 || tarvos.GetCommandId() == -3;
+  return tarvos.GetCommandId() == ppInstalace || tarvos.GetCommandId() == ppTichaInstalace;
 }
 
 String SpustAkciPrehledu(const Tarvos& tarvos, uint8_t prehled, const String& guidAkce) {

@@ -155,5 +155,24 @@ TEST_F(SqlLiteralyTest, GuidBecomesItsHexadecimalDigits) {
   EXPECT_EQ(GuidToHexDigits(u"0d2c9a1b4e5f4a6b8c7d9e0f1a2b3c4d"), u"0d2c9a1b4e5f4a6b8c7d9e0f1a2b3c4d");
 }
 
+// A name that could end the identifier early or start a new statement is
+// bracketed, and a "]" inside it cannot close the brackets.
+TEST_F(SqlLiteralyTest, NamesThatAreNotIdentifiersAreBracketed) {
+  const struct {
+    const char16_t* jmeno;
+    const char16_t* sql;
+  } cases[] = {
+      {u"Konfig", u"Konfig"},
+      {u"_Db2", u"_Db2"},
+      {u"Účetní", u"Účetní"},
+      {u"my db", u"[my db]"},
+      {u"2024", u"[2024]"},
+      {u"a]b", u"[a]]b]"},
+      {u"x];DROP TABLE t--", u"[x]];DROP TABLE t--]"},
+      {u"", u"[]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SqlIdentifikator(c.jmeno), c.sql) << plat::ToUtf8(c.jmeno);
+}
+
 }  // namespace
 }  // namespace plg
