@@ -21,7 +21,7 @@
 #include "src/installer/Platnost.h"
 #include "src/installer/SlouceniSeznamu.h"
 #include "src/installer/Tx.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 
 namespace {
 

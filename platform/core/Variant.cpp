@@ -75,22 +75,24 @@ int64_t Variant::ToInt64(const char16_t* target) const {
       value_);
 }
 
-double Variant::ToDouble(const char16_t* target, bool textAsDate) const {
+bool Variant::TryToDouble(bool textAsDate, double& number) const {
   return std::visit(
       Overloaded{
-          [](std::monostate) -> double { return 0; },
-          [&](NullValue) -> double { CannotConvert(target); },
-          [](bool value) -> double { return value ? -1 : 0; },
-          [](std::integral auto value) -> double { return static_cast<double>(value); },
-          [](std::floating_point auto value) -> double { return value; },
-          [](DateValue date) -> double { return date.value; },
-          [&](const String& text) -> double {
-            double number = 0;
-            if (textAsDate ? TryStrToDate(text, number) : TryStrToFloat(text, number)) return number;
-            CannotConvert(target);
-          },
+          [&](std::monostate) { number = 0; return true; },
+          [](NullValue) { return false; },
+          [&](bool value) { number = value ? -1 : 0; return true; },
+          [&](std::integral auto value) { number = static_cast<double>(value); return true; },
+          [&](std::floating_point auto value) { number = value; return true; },
+          [&](DateValue date) { number = date.value; return true; },
+          [&](const String& text) { return textAsDate ? TryStrToDate(text, number) : TryStrToFloat(text, number); },
       },
       value_);
+}
+
+double Variant::ToDouble(const char16_t* target, bool textAsDate) const {
+  double number = 0;
+  if (!TryToDouble(textAsDate, number)) CannotConvert(target);
+  return number;
 }
 
 int32_t Variant::AsInteger() const {
@@ -106,6 +108,10 @@ int64_t Variant::AsInt64() const { return ToInt64(u"Int64"); }
 double Variant::AsDouble() const { return ToDouble(u"Double", false); }
 
 TDateTime Variant::AsDateTime() const { return ToDouble(u"Date", true); }
+
+bool Variant::TryAsDouble(double& value) const { return TryToDouble(false, value); }
+
+bool Variant::TryAsDateTime(TDateTime& value) const { return TryToDouble(true, value); }
 
 bool Variant::AsBoolean() const {
   if (const String* text = std::get_if<String>(&value_)) {

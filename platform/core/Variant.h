@@ -68,6 +68,10 @@ public:
   bool AsBoolean() const;
   String AsString() const;
   TDateTime AsDateTime() const;
+  // The same conversions as a question: false, with `value` unspecified,
+  // where the As... form raises.
+  bool TryAsDouble(double& value) const;
+  bool TryAsDateTime(TDateTime& value) const;
 
   // Null equals only Null; Empty equals Empty, '', 0 and False; a text and a
   // number are equal when the text reads as that number; texts compare
@@ -90,6 +94,7 @@ private:
   [[noreturn]] void CannotConvert(const char16_t* target) const;
   int64_t ToInt64(const char16_t* target) const;
   double ToDouble(const char16_t* target, bool textAsDate) const;
+  bool TryToDouble(bool textAsDate, double& number) const;
   bool IsText() const { return std::holds_alternative<String>(value_); }
   bool IsWholeNumber() const;
 

@@ -21,24 +21,6 @@ bool IsInside(const TTreeListNode* node, const TTreeListNode* ancestor) {
   return false;
 }
 
-bool ReadNumber(const Variant& value, double& number) {
-  try {
-    number = value.AsDouble();
-    return true;
-  } catch (const Exception&) {
-    return false;
-  }
-}
-
-bool ReadDate(const Variant& value, TDateTime& date) {
-  try {
-    date = value.AsDateTime();
-    return true;
-  } catch (const Exception&) {
-    return false;
-  }
-}
-
 void CheckOwnNode(const TTreeList& tree, const TTreeListNode* node) {
   if (node != nullptr && &node->TreeList() != &tree) throw EInvalidOperation(u"The node belongs to another tree list");
 }
@@ -68,10 +50,10 @@ String TTreeListColumn::DisplayText(const Variant& value) const {
   TDateTime date = 0;
   switch (kind_) {
     case ckNumber:
-      if (ReadNumber(value, number)) return FormatDisplayNumber(displayFormat_, number);
+      if (value.TryAsDouble(number)) return FormatDisplayNumber(displayFormat_, number);
       break;
     case ckDate:
-      if (ReadDate(value, date)) return date == 0 ? String() : FormatDateTime(FormatSettings().ShortDateFormat, date);
+      if (value.TryAsDateTime(date)) return date == 0 ? String() : FormatDateTime(FormatSettings().ShortDateFormat, date);
       break;
     case ckText: break;
   }
@@ -80,7 +62,7 @@ String TTreeListColumn::DisplayText(const Variant& value) const {
 
 String TTreeListColumn::EditText(const Variant& value) const {
   double number = 0;
-  if (kind_ == ckNumber && !VarIsNull(value) && !VarIsEmpty(value) && ReadNumber(value, number))
+  if (kind_ == ckNumber && !VarIsNull(value) && !VarIsEmpty(value) && value.TryAsDouble(number))
     return FloatToStr(number);
   return DisplayText(value);
 }

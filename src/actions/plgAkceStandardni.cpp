@@ -9,10 +9,10 @@
 #include "src/definitions/plgAccessors.h"
 #include "src/runtime/AktualniZaznamy.h"
 #include "src/runtime/Hlasky.h"
-#include "src/runtime/SkriptSmazani.h"
+#include "src/actions/SkriptSmazani.h"
 #include "src/runtime/TempTabulky.h"
 #include "src/runtime/Uklid.h"
-#include "src/runtime/plgMain.h"
+#include "src/definitions/DotazyKatalogu.h"
 
 namespace plg {
 

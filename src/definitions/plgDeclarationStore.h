@@ -28,7 +28,14 @@ struct DeclarationStore {
   std::vector<TplgEditorControllerDef> GplgEditorControllery;
 };
 
-// The process-wide store; built from ProductionDeclarations() on first use.
+// Where the compiled-in set comes from. The product's declarations live above
+// this folder, so the front door names them before the first call; without a
+// source the store is empty. A store already built keeps its declarations
+// until ResetDeclarations.
+using TZdrojDeklaraci = DeclarationStore (*)();
+void NastavZdrojDeklaraci(TZdrojDeklaraci zdroj);
+
+// The process-wide store; built from the source on first use.
 DeclarationStore& Declarations();
 
 // Replaces the whole store, e.g. with a test's own declaration set. Pointers

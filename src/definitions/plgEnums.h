@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// TplgTxt, the index of a message in the catalogue.
+#include "src/runtime/Hlasky.h"
+
 namespace plg {
 
 // One value per table of the plug-in.
@@ -146,10 +149,6 @@ enum TplgTypExtAtr : uint8_t {
   eaDirectory,
   eaCalcEdit,
 };
-
-// Index of a message in the catalogue, 0..PocetHlasek-1; 0 = no message.
-using TplgTxt = uint8_t;
-inline constexpr std::size_t PocetHlasek = 173;
 
 // The legislations under which a declaration applies; empty = all of them.
 using TplgMnozinaLegislativa = std::bitset<256>;

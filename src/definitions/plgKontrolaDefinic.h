@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 
 namespace plg {
 

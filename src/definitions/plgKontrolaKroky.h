@@ -13,7 +13,7 @@
 #include "src/definitions/plgBrowseDefs.h"
 #include "src/definitions/plgClassRefs.h"
 #include "src/definitions/plgEnums.h"
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 
 namespace plg {
 

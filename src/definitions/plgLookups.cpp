@@ -2,7 +2,7 @@
 
 #include "platform/core/SysUtils.h"
 #include "src/definitions/plgAccessors.h"
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 
 namespace plg {
 

@@ -5,7 +5,7 @@
 #include "platform/core/SysUtils.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgFrameworkTables.h"
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 #include "src/definitions/plgKontrolaKroky.h"
 #include "src/runtime/Identifikator.h"
 #include "src/runtime/SqlLiteraly.h"

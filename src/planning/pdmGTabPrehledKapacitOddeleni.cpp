@@ -3,7 +3,7 @@
 #include "src/definitions/plgEnums.h"
 #include "src/planning/pdmTridy.h"
 #include "src/runtime/AktualniZaznamy.h"
-#include "src/runtime/DotazyKatalogu.h"
+#include "src/definitions/DotazyKatalogu.h"
 #include "src/runtime/TempTabulky.h"
 #include "src/runtime/Uklid.h"
 #include "src/ui/frAkce.h"

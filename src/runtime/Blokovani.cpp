@@ -139,40 +139,40 @@ TNalez NactiNalez(const Tarvos& tarvos, const TBlokovanaTabulka& tabulka, String
 
 }  // namespace
 
-uint8_t OverBlokovani(const Tarvos& tarvos, StringView tabulka, StringView podminka, bool sMoznostiVybrat,
-                      const TVraceniFokusu& fokus, int32_t obdobi) {
+TVysledekBlokovani OverBlokovani(const Tarvos& tarvos, StringView tabulka, StringView podminka,
+                                 bool sMoznostiVybrat, const TVraceniFokusu& fokus, int32_t obdobi) {
   const TBlokovanaTabulka* def = NajdiBlokovanouTabulku(tabulka);
-  if (def == nullptr) return 0;
+  if (def == nullptr) return vbVolne;
   const TNalez nalez = NactiNalez(tarvos, *def, podminka, obdobi);
 
   String zprava;
   String radky = nalez.Radek;
-  uint8_t vysledek = 0;
+  TVysledekBlokovani vysledek = vbVolne;
   if (nalez.Blokovane.Pocet() > 0) {
     zprava = def->Blokovano;
     radky = nalez.Blokovane.SPoctem();
-    vysledek = 1;
+    vysledek = vbBlokovane;
   }
   if (nalez.Uzavrene.Pocet() > 0) {
     zprava = def->Uzavreno;
     radky = nalez.Uzavrene.SPoctem();
-    vysledek = 2;
+    vysledek = vbUzavrene;
   }
   if (!nalez.Poznamka.empty()) zprava += (zprava.empty() ? u"" : u"\r\r") + nalez.Poznamka;
   if (zprava.empty()) return vysledek;
 
   const String text = u"\001\003Upozornění\003\001\r\r" + radky + u"\r" + zprava;
-  if (vysledek == 1 && sMoznostiVybrat) {
-    if (!tarvos.AskYesNo(text + u"\r\rPřesto vybrat ?", false)) vysledek = 2;
+  if (vysledek == vbBlokovane && sMoznostiVybrat) {
+    if (!tarvos.AskYesNo(text + u"\r\rPřesto vybrat ?", false)) vysledek = vbUzavrene;
   } else {
     tarvos.ShowMessage(text);
   }
-  if (vysledek == 2 && fokus) fokus();
+  if (vysledek == vbUzavrene && fokus) fokus();
   return vysledek;
 }
 
-uint8_t OverBlokovaniID(const Tarvos& tarvos, StringView tabulka, int32_t id, bool sMoznostiVybrat,
-                        const TVraceniFokusu& fokus, int32_t obdobi) {
+TVysledekBlokovani OverBlokovaniID(const Tarvos& tarvos, StringView tabulka, int32_t id, bool sMoznostiVybrat,
+                                   const TVraceniFokusu& fokus, int32_t obdobi) {
   return OverBlokovani(tarvos, tabulka, plat::Format(u"X.ID=%d", {id}), sMoznostiVybrat, fokus, obdobi);
 }
 

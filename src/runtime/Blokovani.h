@@ -15,15 +15,19 @@ class Tarvos;
 // it; called only when the choice is not to be kept. Empty: no control.
 using TVraceniFokusu = std::function<void()>;
 
+enum TVysledekBlokovani : uint8_t {
+  vbVolne = 0,      // nothing to report, or only a note shown
+  vbBlokovane = 1,  // blocked records, shown or accepted by the user when `sMoznostiVybrat`
+  vbUzavrene = 2,   // closed records, or blocked records the user refused
+};
+
 // Tables the check does not know return 0 without a query. The rest query
 // their records by the condition (on the alias X; the period is for the
 // tables kept per accounting period) and tell the user about them.
-// 0 nothing to report, or only a note shown; 1 blocked records (shown, or
-// accepted by the user when `sMoznostiVybrat`); 2 closed records, or blocked
-// records the user refused. `podminka` is SQL the caller composed.
-uint8_t OverBlokovani(const Tarvos& tarvos, plat::StringView tabulka, plat::StringView podminka,
-                      bool sMoznostiVybrat, const TVraceniFokusu& fokus, int32_t obdobi);
-uint8_t OverBlokovaniID(const Tarvos& tarvos, plat::StringView tabulka, int32_t id, bool sMoznostiVybrat,
-                        const TVraceniFokusu& fokus, int32_t obdobi);
+// `podminka` is SQL the caller composed.
+TVysledekBlokovani OverBlokovani(const Tarvos& tarvos, plat::StringView tabulka, plat::StringView podminka,
+                                 bool sMoznostiVybrat, const TVraceniFokusu& fokus, int32_t obdobi);
+TVysledekBlokovani OverBlokovaniID(const Tarvos& tarvos, plat::StringView tabulka, int32_t id, bool sMoznostiVybrat,
+                                   const TVraceniFokusu& fokus, int32_t obdobi);
 
 }  // namespace plg

@@ -10,9 +10,9 @@
 #include "platform/core/SysUtils.h"
 #include "platform/win/Font.h"
 #include "platform/win/Windows.h"
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 #include "src/runtime/Prekladatele.h"
-#include "src/runtime/plgInicializace.h"
+#include "src/runtime/StavVolani.h"
 #include "src/runtime/plgKonfig.h"
 
 namespace plg {

@@ -12,6 +12,7 @@ namespace plg {
 
 class Tarvos;
 
+// The index of a message in the catalogue (plgHlasky.h); 0 = no message.
 using TplgTxt = uint8_t;
 
 plat::String VratHlasku(TplgTxt index);

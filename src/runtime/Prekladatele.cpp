@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 
 #include "platform/core/CodePage.h"
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 
 namespace plg {
 

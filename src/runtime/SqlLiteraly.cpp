@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/SysUtils.h"
+#include "src/runtime/Identifikator.h"
 #include "src/runtime/TeckovyFormat.h"
 
 namespace plg {
@@ -92,6 +93,11 @@ String GuidToHexDigits(StringView guid) {
   TZnaky znaky;
   znaky.set(u'{').set(u'}').set(u'-');
   return OdstranZnaky(guid, znaky);
+}
+
+String SqlIdentifikator(StringView jmeno) {
+  if (JePlatnyIdentifikator(jmeno)) return String(jmeno);
+  return u"[" + plat::StringReplace(jmeno, u"]", u"]]", plat::rfReplaceAll) + u"]";
 }
 
 }  // namespace plg

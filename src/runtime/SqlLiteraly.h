@@ -42,4 +42,8 @@ plat::String OdstranZnaky(plat::StringView text, const TZnaky& znaky);
 // A GUID text without braces and hyphens: its 32 hexadecimal digits.
 plat::String GuidToHexDigits(plat::StringView guid);
 
+// A name (of a database, table or column) as a T-SQL identifier: a name that
+// is not a valid identifier is enclosed in brackets, any "]" doubled.
+plat::String SqlIdentifikator(plat::StringView jmeno);
+
 }  // namespace plg

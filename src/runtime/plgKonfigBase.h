@@ -19,6 +19,12 @@ constexpr int64_t SlozVerzi(uint32_t high, uint32_t low) {
   return static_cast<int64_t>((static_cast<uint64_t>(high) << 32) | low);
 }
 
+// Versions compare as unsigned numbers: the host may hand over one whose top
+// bit is set, and it is a high version, not a negative one.
+constexpr bool JeVerzeNizsi(int64_t verze, int64_t minimum) {
+  return static_cast<uint64_t>(verze) < static_cast<uint64_t>(minimum);
+}
+
 class TPluginKonfigBase {
 public:
   virtual ~TPluginKonfigBase() = default;

@@ -22,7 +22,7 @@
 #include "src/actions/plgEditor.h"
 #include "src/actions/plgRegistraceAkci.h"
 #include "src/definitions/plgDeclarationStore.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 
 namespace plg::akcetest {
 

@@ -7,7 +7,7 @@
 #include "platform/core/Exception.h"
 #include "src/actions/plgAkce_Lumbra.h"
 #include "src/runtime/THGlob.h"
-#include "src/runtime/plgMain.h"
+#include "src/plugin/plgMain.h"
 #include "src/runtime/plgSpravce.h"
 #include "tests/actions/AkceTestPodpora.h"
 

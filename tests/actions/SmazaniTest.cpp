@@ -5,7 +5,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
-#include "src/runtime/SkriptSmazani.h"
+#include "src/actions/SkriptSmazani.h"
 #include "tests/actions/AkceTestPodpora.h"
 
 namespace plg::akcetest {

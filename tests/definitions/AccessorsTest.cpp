@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/definitions/plgAccessors.h"
-#include "src/definitions/plgProductionDeclarations.h"
+#include "src/planning/plgProductionDeclarations.h"
 #include "tests/definitions/TestDeclarations.h"
 
 namespace plg {
@@ -72,6 +72,7 @@ TEST_F(DeclarationsTest, BoundedAccessorsStayInsideTheirArrays) {
 }
 
 TEST(DeclarationAccessors, ProductionSetKeepsTheNoneEntries) {
+  NastavZdrojDeklaraci(ProductionDeclarations);
   ResetDeclarations();
   OverMeze();
   EXPECT_EQ(VratTabulku(0), nullptr);
@@ -121,6 +122,7 @@ TEST_F(DeclarationsTest, FirstIndexes) {
 // Run-time changes go to the one store; resetting it brings back the
 // compiled-in declarations however the store was changed or replaced.
 TEST(DeclarationStore, ChangesAreSharedAndResetRestoresTheCompiledSet) {
+  NastavZdrojDeklaraci(ProductionDeclarations);
   ResetDeclarations();
   VratExtAkci(0)->BrowseID = 42;
   Declarations().GplgExtAkce.push_back({.BrowseID = 7});

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/core/String.h"
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 #include "src/definitions/plgKontrolaDefinic.h"
 #include "tests/definitions/KontrolaDeklarace.h"
 

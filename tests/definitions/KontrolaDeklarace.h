@@ -17,7 +17,7 @@
 #include "src/definitions/plgKontrola.h"
 #include "src/definitions/plgKontrolaDefinic.h"
 #include "src/runtime/PluginStop.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "tests/definitions/TestDeclarations.h"
 
 namespace plg::testdecl {

@@ -10,7 +10,7 @@
 #include "platform/com/ComPtr.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/installer/Platnost.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 
 namespace plg::instalace {
 

@@ -12,7 +12,7 @@
 #include "src/installer/DoplnConstraints.h"
 #include "src/installer/SkriptyInstalace.h"
 #include "src/installer/Tx.h"
-#include "src/runtime/DokonceniDeklaraci.h"
+#include "src/plugin/DokonceniDeklaraci.h"
 #include "tests/installer/InstalaceTestPodpora.h"
 #include "tests/support/TsqlSyntax.h"
 

@@ -16,7 +16,7 @@
 #include "src/definitions/plgLookups.h"
 #include "src/planning/pdmTridy.h"
 #include "src/planning/sql/SqlBodies.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 
 namespace plg {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/ui/WindowUser.h"
 #include "platform/win/Application.h"
 #include "src/planning/pfrEditacePlan.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "src/ui/TreeListTv.h"
 
 namespace plg::editaceplanu {

@@ -15,14 +15,14 @@
 #include "platform/win/MessageBox.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 #include "src/definitions/plgKontrola.h"
 #include "src/definitions/plgKontrolaDefinic.h"
 #include "src/definitions/plgKontrolaInstalace.h"
 #include "src/definitions/plgLookups.h"
 #include "src/runtime/PluginStop.h"
-#include "src/runtime/ResetProcesu.h"
-#include "src/runtime/plgInicializace.h"
+#include "src/plugin/ResetProcesu.h"
+#include "src/plugin/plgInicializace.h"
 #include "tests/planning/TSqlRozbor.h"
 
 namespace plg {

@@ -17,7 +17,7 @@
 #include "src/definitions/plgFrameworkTables.h"
 #include "src/planning/pfrEditacePlanSql.h"
 #include "src/planning/sql/SqlBodies.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "tests/planning/TSqlRozbor.h"
 
 namespace plg {

@@ -21,7 +21,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowUser.h"
 #include "platform/win/Application.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 
 namespace plg::zakazky {
 

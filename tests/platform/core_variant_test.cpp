@@ -101,6 +101,33 @@ TEST(Variant, NumbersAndDatesWriteLikeTheirTextRoutines) {
   EXPECT_EQ(VarFromDateTime(day).AsDouble(), day);
 }
 
+// The Try forms answer exactly where the As forms would raise, and give the
+// same value where they would not.
+TEST(Variant, TryFormsAnswerWhereTheAsFormsWouldRaise) {
+  const TDateTime day = EncodeDate(2026, 12, 12);
+  const struct {
+    Variant value;
+    bool number;
+    bool date;
+  } cases[] = {
+      {Unassigned(), true, true},      {Null(), false, false},         {Variant(true), true, true},
+      {Variant(7), true, true},        {Variant(2.5), true, true},     {VarFromDateTime(day), true, true},
+      {Variant(u"2,5"), true, false},  {Variant(u"12.12.2026"), false, true},
+      {Variant(u"abc"), false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(VarIsNull(c.value) ? std::string("Null") : ToUtf8(c.value.AsString()));
+    double number = -99;
+    ASSERT_EQ(c.value.TryAsDouble(number), c.number);
+    if (c.number) EXPECT_EQ(number, c.value.AsDouble());
+    else EXPECT_THROW(c.value.AsDouble(), EVariantError);
+    TDateTime date = -99;
+    ASSERT_EQ(c.value.TryAsDateTime(date), c.date);
+    if (c.date) EXPECT_EQ(date, c.value.AsDateTime());
+    else EXPECT_THROW(c.value.AsDateTime(), EVariantError);
+  }
+}
+
 TEST(Variant, EqualityConvertsAndNullEqualsOnlyNull) {
   EXPECT_TRUE(Null() == Null());
   EXPECT_FALSE(Null() == Variant());

@@ -4,7 +4,7 @@
 #include "platform/com/ComObject.h"
 #include "platform/core/Format.h"
 #include "src/definitions/plgKontrolaDefinic.h"
-#include "src/definitions/plgProductionDeclarations.h"
+#include "src/planning/plgProductionDeclarations.h"
 #include "tests/runtime/RuntimeTestPodpora.h"
 
 namespace plg::runtimetest {

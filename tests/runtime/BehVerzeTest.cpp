@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Format.h"
-#include "src/runtime/plgMain.h"
+#include "src/plugin/plgMain.h"
 #include "tests/runtime/RuntimeTestPodpora.h"
 
 namespace plg::runtimetest {

@@ -4,8 +4,8 @@
 #include "host/Tarvos.h"
 #include "hostsim/SimHost.h"
 #include "src/definitions/plgDeclarationStore.h"
-#include "src/runtime/DotazyKatalogu.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/definitions/DotazyKatalogu.h"
+#include "src/plugin/ResetProcesu.h"
 
 namespace plg {
 namespace {

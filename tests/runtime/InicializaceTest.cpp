@@ -9,9 +9,9 @@
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgLookups.h"
-#include "src/runtime/ResetProcesu.h"
-#include "src/runtime/plgInicializace.h"
-#include "src/runtime/plgObjekt.h"
+#include "src/plugin/ResetProcesu.h"
+#include "src/plugin/plgInicializace.h"
+#include "src/plugin/plgObjekt.h"
 #include "src/ui/plgDmGlob.h"
 #include "tests/definitions/KontrolaDeklarace.h"
 

@@ -11,8 +11,8 @@
 #include "platform/win/Font.h"
 #include "platform/win/Windows.h"
 #include "src/runtime/Hlasky.h"
-#include "src/runtime/ResetProcesu.h"
-#include "src/runtime/plgInicializace.h"
+#include "src/plugin/ResetProcesu.h"
+#include "src/plugin/plgInicializace.h"
 
 namespace plg {
 namespace {

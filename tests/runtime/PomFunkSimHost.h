@@ -9,7 +9,7 @@
 #include "host/Tarvos.h"
 #include "hostsim/SimHost.h"
 #include "platform/com/ComPtr.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "src/runtime/THGlob.h"
 
 namespace plg::pomfunk {

@@ -19,11 +19,11 @@
 #include "platform/win/Windows.h"
 #include "src/definitions/plgClassRefs.h"
 #include "src/definitions/plgDeclarationStore.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "src/runtime/plgKonfig.h"
-#include "src/runtime/plgMain.h"
-#include "src/runtime/plgObjekt.h"
-#include "src/runtime/plgOkna.h"
+#include "src/plugin/plgMain.h"
+#include "src/plugin/plgObjekt.h"
+#include "src/plugin/plgOkna.h"
 #include "src/runtime/plgSpravce.h"
 
 namespace plg::runtimetest {

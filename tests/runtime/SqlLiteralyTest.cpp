@@ -9,7 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "src/runtime/SqlLiteraly.h"
 
 namespace plg {
@@ -153,6 +153,25 @@ TEST_F(SqlLiteralyTest, RemovedCharactersAreOnlyThoseOfTheEightBitSet) {
 TEST_F(SqlLiteralyTest, GuidBecomesItsHexadecimalDigits) {
   EXPECT_EQ(GuidToHexDigits(u"{0D2C9A1B-4E5F-4A6B-8C7D-9E0F1A2B3C4D}"), u"0D2C9A1B4E5F4A6B8C7D9E0F1A2B3C4D");
   EXPECT_EQ(GuidToHexDigits(u"0d2c9a1b4e5f4a6b8c7d9e0f1a2b3c4d"), u"0d2c9a1b4e5f4a6b8c7d9e0f1a2b3c4d");
+}
+
+// A name that could end the identifier early or start a new statement is
+// bracketed, and a "]" inside it cannot close the brackets.
+TEST_F(SqlLiteralyTest, NamesThatAreNotIdentifiersAreBracketed) {
+  const struct {
+    const char16_t* jmeno;
+    const char16_t* sql;
+  } cases[] = {
+      {u"Konfig", u"Konfig"},
+      {u"_Db2", u"_Db2"},
+      {u"Účetní", u"Účetní"},
+      {u"my db", u"[my db]"},
+      {u"2024", u"[2024]"},
+      {u"a]b", u"[a]]b]"},
+      {u"x];DROP TABLE t--", u"[x]];DROP TABLE t--]"},
+      {u"", u"[]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SqlIdentifikator(c.jmeno), c.sql) << plat::ToUtf8(c.jmeno);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "src/definitions/plgDeclarationStore.h"
-#include "src/runtime/ResetProcesu.h"
-#include "src/runtime/SkriptSmazani.h"
+#include "src/plugin/ResetProcesu.h"
+#include "src/actions/SkriptSmazani.h"
 #include "tests/support/TsqlSyntax.h"
 
 namespace plg {

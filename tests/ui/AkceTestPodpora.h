@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowUser.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "platform/ui/MessageDialog.h"
 #include "src/ui/frAkceList.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/win/Messages.h"
 #include "platform/win/VirtualKeys.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "src/ui/DBEditTV.h"
 
 namespace plg {

@@ -7,7 +7,7 @@
 #include "platform/ui/Panels.h"
 #include "platform/ui/Progress.h"
 #include "platform/win/VirtualKeys.h"
-#include "src/runtime/OknaRutiny.h"
+#include "src/ui/OknaRutiny.h"
 #include "src/ui/DBEditTV.h"
 #include "tests/ui/AkceTestPodpora.h"
 

@@ -13,7 +13,7 @@
 #include "hostsim/SimHost.h"
 #include "platform/com/ComPtr.h"
 #include "platform/ui/WindowUser.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "src/ui/plgFormHistorie.h"
 #include "src/ui/plgForm_Lumbra.h"
 

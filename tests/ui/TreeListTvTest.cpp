@@ -10,7 +10,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/win/Clipboard.h"
 #include "platform/win/VirtualKeys.h"
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 #include "src/ui/TreeListTv.h"
 
 namespace plg {

@@ -1,4 +1,4 @@
-#include "src/runtime/OknaRutiny.h"
+#include "src/ui/OknaRutiny.h"
 
 #include <algorithm>
 #include <cmath>

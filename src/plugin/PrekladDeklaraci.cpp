@@ -1,4 +1,4 @@
-#include "src/runtime/PrekladDeklaraci.h"
+#include "src/plugin/PrekladDeklaraci.h"
 
 #include "host/Tarvos.h"
 #include "src/definitions/plgAccessors.h"

@@ -1,4 +1,4 @@
-#include "src/runtime/plgObjekt.h"
+#include "src/plugin/plgObjekt.h"
 
 #include "platform/com/ComServer.h"
 #include "platform/com/OleAuto.h"
@@ -7,14 +7,15 @@
 #include "platform/core/SysUtils.h"
 #include "platform/win/Application.h"
 #include "platform/win/Windows.h"
+#include "src/definitions/DotazyKatalogu.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgLookups.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
 #include "src/runtime/SqlLiteraly.h"
-#include "src/runtime/plgInicializace.h"
+#include "src/plugin/plgInicializace.h"
 #include "src/runtime/plgKonfig.h"
-#include "src/runtime/plgMain.h"
+#include "src/plugin/plgMain.h"
 #include "src/runtime/plgSpravce.h"
 #include "src/runtime/plgVerze.h"
 
@@ -24,6 +25,15 @@ using plat::Format;
 using plat::String;
 
 namespace {
+
+constexpr TplgTxt kHlaskaMinimalniTarvos = 8;
+constexpr TplgTxt kHlaskaVerzeVDB = 57;
+constexpr TplgTxt kHlaskaVerzePluginu = 58;
+constexpr TplgTxt kHlaskaPluginNizsi = 59;
+constexpr TplgTxt kHlaskaSpustitInstalaci = 61;
+constexpr TplgTxt kHlaskaPluginVyssi = 62;
+constexpr TplgTxt kHlaskaInstalaceNedokoncena = 63;
+constexpr TplgTxt kHlaskaMinimalniSQLServer = 105;
 
 constexpr float VerzeRozhrani = 36.0f;
 
@@ -65,10 +75,10 @@ void PrevezmiFontTarvosu(const Tarvos& tarvos) {
 bool ObsluzPrikazSeznamuPluginu(const Tarvos& tarvos) {
   if (tarvos.GetBrowseId() != CisloSeznamuPluginu) return false;
   switch (tarvos.GetCommandId()) {
-    case -7: PluginKonfig().PluginUninstall(tarvos); return true;
-    case -6: PrekladyDoDLL(tarvos); return true;
-    case -5: PrekladyNaWeb(tarvos); return true;
-    case -2: ZobrazOPluginu(tarvos); return true;
+    case ppOdinstalace: PluginKonfig().PluginUninstall(tarvos); return true;
+    case ppPrekladyDoDLL: PrekladyDoDLL(tarvos); return true;
+    case ppPrekladyNaWeb: PrekladyNaWeb(tarvos); return true;
+    case ppOPluginu: ZobrazOPluginu(tarvos); return true;
     default: return false;
   }
 }
@@ -76,30 +86,30 @@ bool ObsluzPrikazSeznamuPluginu(const Tarvos& tarvos) {
 void OverVerziSQLServeru(const Tarvos& tarvos) {
   const int32_t minimum = PluginKonfig().PluginMinimalniPozadovanaVerzeSQLServeru();
   if (tarvos.GetSqlServerVersion() < minimum)
-    throw plat::Exception(Hlavicka() + Format(VratHlasku(105), {JmenoSQLServeru(minimum)}));
+    throw plat::Exception(Hlavicka() + Format(VratHlasku(kHlaskaMinimalniSQLServer), {JmenoSQLServeru(minimum)}));
 }
 
 void OverVerziTarvosu(const Tarvos& tarvos) {
   const int64_t verze = tarvos.GetVersion();
   const int64_t minimum = EfektivniMinimumTarvosu(verze);
-  if (static_cast<uint64_t>(verze) < static_cast<uint64_t>(minimum))
-    throw plat::Exception(Hlavicka() + Format(VratHlasku(8), {FormatujVerzi(4, minimum)}));
+  if (JeVerzeNizsi(verze, minimum))
+    throw plat::Exception(Hlavicka() + Format(VratHlasku(kHlaskaMinimalniTarvos), {FormatujVerzi(4, minimum)}));
 }
 
 String PorovnaniVerzi(const String& verzeDB) {
-  return Format(u"%s: %s\r%s: %s", {VratHlasku(57), verzeDB, VratHlasku(58), VratVerziPluginu(6)});
+  return Format(u"%s: %s\r%s: %s", {VratHlasku(kHlaskaVerzeVDB), verzeDB, VratHlasku(kHlaskaVerzePluginu), VratVerziPluginu(6)});
 }
 
 String VDatabaziJeNovejsi(const String& verzeDB) {
-  return Hlavicka() + VratHlasku(59) + u"\r\r" + PorovnaniVerzi(verzeDB);
+  return Hlavicka() + VratHlasku(kHlaskaPluginNizsi) + u"\r\r" + PorovnaniVerzi(verzeDB);
 }
 
 String VDatabaziJeStarsi(const String& verzeDB) {
-  return Hlavicka() + VratHlasku(62) + u"\r\001" + VratHlasku(61) + u"\001\r\r" + PorovnaniVerzi(verzeDB);
+  return Hlavicka() + VratHlasku(kHlaskaPluginVyssi) + u"\r\001" + VratHlasku(kHlaskaSpustitInstalaci) + u"\001\r\r" + PorovnaniVerzi(verzeDB);
 }
 
 String InstalaceNedokoncena() {
-  return Hlavicka() + VratHlasku(63) + u"\r\001" + VratHlasku(61) + u"\001";
+  return Hlavicka() + VratHlasku(kHlaskaInstalaceNedokoncena) + u"\r\001" + VratHlasku(kHlaskaSpustitInstalaci) + u"\001";
 }
 
 // The action GUID as registered actions carry it, in braces.
@@ -150,11 +160,11 @@ void SpustAkciPrikazu(const Tarvos& tarvos, int32_t prikaz) {
 }
 
 void RozesliPrikaz(const Tarvos& tarvos) {
-  if (tarvos.GetCommandId() == -8)
+  if (tarvos.GetCommandId() == ppLaditController)
     LaditController(tarvos);
-  else if (tarvos.GetCommandId() == 0)
+  else if (tarvos.GetCommandId() == ppBezPrikazu)
     PluginKonfig().ExtKomIDJeRovnoNule(tarvos);
-  else if (tarvos.GetCommandId() == -4)
+  else if (tarvos.GetCommandId() == ppKonfigurace)
     PluginKonfig().PluginConfiguration(tarvos);
   else
     SpustAkciPrikazu(tarvos, tarvos.GetCommandId());
@@ -208,7 +218,7 @@ void TPluginObject::ProvedKroky(const Tarvos& tarvos) {
   const uint8_t porovnani = PorovnejVerzi(verzeDB);
   if (porovnani == VerzeVDBNovejsi) throw plat::Exception(VDatabaziJeNovejsi(verzeDB));
   if (tarvos.GetBrowseId() == CisloSeznamuPluginu && JeInstalacniPrikaz(tarvos)) {
-    SpustInstalaci(tarvos, tarvos.GetCommandId() == -3);
+    SpustInstalaci(tarvos, tarvos.GetCommandId() == ppTichaInstalace);
     return;
   }
   if (porovnani == VerzeVDBStarsi) throw plat::Exception(VDatabaziJeStarsi(verzeDB));

@@ -1,4 +1,4 @@
-#include "src/runtime/plgMain.h"
+#include "src/plugin/plgMain.h"
 
 #include "host/Tarvos.h"
 #include "platform/core/SysUtils.h"
@@ -6,7 +6,7 @@
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgLookups.h"
-#include "src/runtime/plgOkna.h"
+#include "src/plugin/plgOkna.h"
 
 namespace plg {
 
@@ -32,12 +32,8 @@ TOknaPluginu& OknaPluginu() {
   return okna;
 }
 
-bool JeViewPluginu(const String& text) { return plat::SameText(text.substr(0, 4), u"hvw_"); }
-
-bool JeUzivatelskyPrehled(int32_t cislo) { return cislo > 99999; }
-
 bool JeInstalacniPrikaz(const Tarvos& tarvos) {
-  return tarvos.GetCommandId() == -1 || tarvos.GetCommandId() == -3;
+  return tarvos.GetCommandId() == ppInstalace || tarvos.GetCommandId() == ppTichaInstalace;
 }
 
 String SpustAkciPrehledu(const Tarvos& tarvos, uint8_t prehled, const String& guidAkce) {

@@ -1,11 +1,11 @@
-#include "src/runtime/DotazyKatalogu.h"
+#include "src/definitions/DotazyKatalogu.h"
 
 #include "host/Tarvos.h"
 #include "platform/core/Format.h"
+#include "platform/core/SysUtils.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/SqlLiteraly.h"
-#include "src/runtime/plgMain.h"
 
 namespace plg {
 
@@ -15,6 +15,10 @@ using plat::String;
 namespace {
 constexpr int32_t PrvniUzivatelskyPrehled = 100000;
 }
+
+bool JeViewPluginu(const String& text) { return plat::SameText(text.substr(0, 4), u"hvw_"); }
+
+bool JeUzivatelskyPrehled(int32_t cislo) { return cislo >= PrvniUzivatelskyPrehled; }
 
 int32_t CisloPrehledu(const Tarvos& tarvos, uint8_t prehled) {
   const TplgVychoziNastaveniBrowse& definice = Declarations().GplgBrowse.at(prehled);

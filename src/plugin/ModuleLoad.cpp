@@ -1,12 +1,13 @@
 // What the host finds in the module: the COM server exports and the three
-// functions by which it identifies the plug-in. The class is registered when
-// the module is loaded.
+// functions by which it identifies the plug-in. The product's declarations are
+// installed and the class is registered when the module is loaded.
 #include <cstring>
 
 #include "platform/com/ComServer.h"
 #include "platform/core/CodePage.h"
+#include "src/planning/plgProductionDeclarations.h"
+#include "src/plugin/plgObjekt.h"
 #include "src/runtime/plgKonfig.h"
-#include "src/runtime/plgObjekt.h"
 
 #define TV_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -18,7 +19,10 @@ plat::ComServer& Server() {
 }
 
 struct RegistraceTridy {
-  RegistraceTridy() { plg::RegistrujTriduPluginu(Server()); }
+  RegistraceTridy() {
+    plg::NastavZdrojDeklaraci(plg::ProductionDeclarations);
+    plg::RegistrujTriduPluginu(Server());
+  }
 } registraceTridy;
 
 }  // namespace

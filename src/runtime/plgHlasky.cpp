@@ -1,4 +1,4 @@
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 
 namespace plg {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string_view>
 
-#include "src/definitions/plgHlasky.h"
+#include "src/runtime/plgHlasky.h"
 
 namespace plg {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/runtime/SkriptSmazani.h"
+#include "src/actions/SkriptSmazani.h"
 
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"

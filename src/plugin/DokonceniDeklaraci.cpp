@@ -1,4 +1,4 @@
-#include "src/runtime/DokonceniDeklaraci.h"
+#include "src/plugin/DokonceniDeklaraci.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/StringList.h"

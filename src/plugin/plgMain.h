@@ -13,8 +13,20 @@ class Tarvos;
 
 constexpr int32_t CisloSeznamuPluginu = 871;
 
-bool JeViewPluginu(const plat::String& text);
-bool JeUzivatelskyPrehled(int32_t cislo);
+// The commands of the host's plug-in list by the ID the host gives them. The
+// configuration, the controller check and ID 0 are answered on any overview.
+enum TPrikazPluginu : int32_t {
+  ppLaditController = -8,
+  ppOdinstalace = -7,
+  ppPrekladyDoDLL = -6,
+  ppPrekladyNaWeb = -5,
+  ppKonfigurace = -4,
+  ppTichaInstalace = -3,
+  ppOPluginu = -2,
+  ppInstalace = -1,
+  ppBezPrikazu = 0,
+};
+
 bool JeInstalacniPrikaz(const Tarvos& tarvos);
 
 plat::String SpustAkciPrehledu(const Tarvos& tarvos, uint8_t prehled, const plat::String& guidAkce);

@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "platform/core/String.h"
-#include "src/definitions/plgEnums.h"
+#include "src/runtime/Hlasky.h"
 
 namespace plg {
+
+// Messages are numbered 0..PocetHlasek-1; 0 = no message.
+inline constexpr std::size_t PocetHlasek = 173;
 
 struct TplgHlaska {
   TplgTxt SelfIdent = 0;

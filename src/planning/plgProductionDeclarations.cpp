@@ -1,4 +1,4 @@
-#include "src/definitions/plgProductionDeclarations.h"
+#include "src/planning/plgProductionDeclarations.h"
 
 #include <iterator>
 #include <utility>

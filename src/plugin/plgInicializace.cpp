@@ -1,12 +1,12 @@
-#include "src/runtime/plgInicializace.h"
+#include "src/plugin/plgInicializace.h"
 
 #include "host/Tarvos.h"
 #include "platform/core/SysUtils.h"
 #include "src/definitions/plgKontrolaDefinic.h"
-#include "src/runtime/DokonceniDeklaraci.h"
+#include "src/plugin/DokonceniDeklaraci.h"
 #include "src/runtime/Hlasky.h"
-#include "src/runtime/Identifikator.h"
-#include "src/runtime/PrekladDeklaraci.h"
+#include "src/plugin/PrekladDeklaraci.h"
+#include "src/runtime/SqlLiteraly.h"
 #include "src/runtime/plgKonfigBase.h"
 #include "src/ui/plgDmGlob.h"
 
@@ -15,10 +15,6 @@ namespace plg {
 namespace {
 
 bool gPrvniVolaniHotovo = false;
-int32_t gJazyk = -1;
-int32_t gJazyk2 = -1;
-int32_t gLegislativa = -1;
-int32_t gZvolenaSadaIkon = 0;
 
 // Hosts from this version on let every user choose an icon set.
 constexpr int64_t VerzeSadIkon = SlozVerzi(0x300, 0x20200152);
@@ -33,44 +29,37 @@ void SledujJazyky(const Tarvos& tarvos) {
   const bool radek = q.RecordCount() >= 1;
   const int32_t jazyk = radek ? JazykNeboVychozi(q.GetValue(0), 1) : 1;
   const int32_t jazyk2 = radek ? JazykNeboVychozi(q.GetValue(1), -1) : -1;
-  if (jazyk == gJazyk && jazyk2 == gJazyk2) return;
-  gJazyk = jazyk;
-  gJazyk2 = jazyk2;
+  if (jazyk == UlozenyJazyk() && jazyk2 == UlozenyJazyk2()) return;
+  UlozJazyky(jazyk, jazyk2);
   NastavJazyky(tarvos, jazyk, jazyk2);
   PrelozDeklarace(tarvos);
 }
 
-// The name as a T-SQL identifier: a name that is not a valid identifier is
-// enclosed in brackets, with any closing bracket doubled.
-plat::String JmenoDatabazeDoSql(const plat::String& jmeno) {
-  if (JePlatnyIdentifikator(jmeno)) return jmeno;
-  return u"[" + plat::StringReplace(jmeno, u"]", u"]]", plat::rfReplaceAll) + u"]";
-}
-
 int32_t NactenaSadaIkon(const Tarvos& tarvos) {
-  if (static_cast<uint64_t>(tarvos.GetVersion()) < static_cast<uint64_t>(VerzeSadIkon)) return 0;
+  if (JeVerzeNizsi(tarvos.GetVersion(), VerzeSadIkon)) return 0;
   const plat::String databaze = tarvos.GetConfigDatabaseName();
   if (databaze.empty()) return 0;
   try {
     return tarvos
-        .OpenSql(u"SELECT SadaIkonek FROM " + JmenoDatabazeDoSql(databaze) + u"..TabUserCfg WHERE LoginName = " +
+        .OpenSql(u"SELECT SadaIkonek FROM " + SqlIdentifikator(databaze) + u"..TabUserCfg WHERE LoginName = " +
                  u"SUSER_SNAME()")
         .GetValue(0)
         .AsInteger();
   } catch (const plat::Exception&) {
+    // The icon set is a preference: a configuration database the user cannot read leaves the default set.
     return 0;
   }
 }
 
 void NactiSaduIkon(const Tarvos& tarvos) {
   if (DataModuleGlobPLG() != nullptr) return;
-  gZvolenaSadaIkon = NactenaSadaIkon(tarvos);
+  UlozSaduIkon(NactenaSadaIkon(tarvos));
   VytvorDataModuleGlobPLG();
 }
 
 void NactiLegislativu(const Tarvos& tarvos) {
-  if (gLegislativa != -1) return;
-  gLegislativa = tarvos.OpenSql(u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger();
+  if (AktualniLegislativa() != -1) return;
+  UlozLegislativu(tarvos.OpenSql(u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger());
 }
 
 }  // namespace
@@ -86,17 +75,9 @@ void InicializaceVolani(const Tarvos& tarvos) {
   NactiLegislativu(tarvos);
 }
 
-int32_t UlozenyJazyk() { return gJazyk; }
-int32_t UlozenyJazyk2() { return gJazyk2; }
-int32_t AktualniLegislativa() { return gLegislativa; }
-int32_t ZvolenaSadaIkon() { return gZvolenaSadaIkon; }
-
 void ResetInicializace() {
   gPrvniVolaniHotovo = false;
-  gJazyk = -1;
-  gJazyk2 = -1;
-  gLegislativa = -1;
-  gZvolenaSadaIkon = 0;
+  ResetStavuVolani();
 }
 
 }  // namespace plg

@@ -1,4 +1,4 @@
-#include "src/runtime/ResetProcesu.h"
+#include "src/plugin/ResetProcesu.h"
 
 #include "platform/com/ComRegistry.h"
 #include "platform/core/DateTime.h"
@@ -9,12 +9,13 @@
 #include "src/actions/plgRegistraceAkci.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgKontrolaDefinic.h"
+#include "src/planning/plgProductionDeclarations.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
 #include "src/runtime/THGlob.h"
-#include "src/runtime/plgInicializace.h"
-#include "src/runtime/plgMain.h"
-#include "src/runtime/plgOkna.h"
+#include "src/plugin/plgInicializace.h"
+#include "src/plugin/plgMain.h"
+#include "src/plugin/plgOkna.h"
 #include "src/runtime/plgSpravce.h"
 #include "src/ui/plgDmGlob.h"
 #include "src/ui/frAkceList.h"
@@ -30,6 +31,7 @@ void ResetStavuProcesu() {
   plat::ResetFormatSettings();
   plat::ResetClock();
   plat::ResetInstalledFonts();
+  NastavZdrojDeklaraci(ProductionDeclarations);
   ResetDeclarations();
   ResetKontrolyDefinic();
   ResetSpravceTarvosu();
