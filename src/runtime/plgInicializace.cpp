@@ -7,6 +7,7 @@
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/Identifikator.h"
 #include "src/runtime/PrekladDeklaraci.h"
+#include "src/runtime/THGlob.h"
 #include "src/runtime/plgKonfigBase.h"
 #include "src/ui/plgDmGlob.h"
 
@@ -70,7 +71,7 @@ void NactiSaduIkon(const Tarvos& tarvos) {
 
 void NactiLegislativu(const Tarvos& tarvos) {
   if (gLegislativa != -1) return;
-  gLegislativa = tarvos.OpenSql(u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger();
+  gLegislativa = DotazNaTabHGlob(tarvos, u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger();
 }
 
 }  // namespace
