@@ -81,6 +81,9 @@ void InicializaceVolani(const Tarvos& tarvos) {
   if (!gPrvniVolaniHotovo) {
     gPrvniVolaniHotovo = true;
     DokonciTabulky();
+    // Before the user's language is chosen: a language module's texts are
+    // outside data and are not held to the limits, the compiled-in ones are.
+    KontrolujVestavenePopisky();
   }
   SledujJazyky(tarvos);
   NactiSaduIkon(tarvos);
