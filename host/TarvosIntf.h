@@ -8,11 +8,12 @@
 #include <cstdint>
 
 #include "platform/com/ComTypes.h"
+#include "platform/com/Guid.h"
 
 struct ITvQuery;
 
 struct ITarvos : IUnknown {
-  static constexpr GUID IID = {0xB14756BC, 0x2A8D, 0x4697, {0xB7, 0x44, 0x53, 0x0D, 0x82, 0xA6, 0x28, 0xDA}};
+  static constexpr GUID IID = plat::MakeGuid("{B14756BC-2A8D-4697-B744-530D82A628DA}");
 
   virtual HRESULT GetCurrentId(VARIANT* id) = 0;                                 // 3
   virtual HRESULT GetSelectedIds(BSTR* ids) = 0;                                 // 4
@@ -103,7 +104,7 @@ struct ITarvos : IUnknown {
 };
 
 struct ITvQuery : IUnknown {
-  static constexpr GUID IID = {0xBF709E36, 0x6321, 0x492B, {0x9D, 0x76, 0x9C, 0x71, 0x25, 0x89, 0xFA, 0x24}};
+  static constexpr GUID IID = plat::MakeGuid("{BF709E36-6321-492B-9D76-9C712589FA24}");
 
   virtual HRESULT GetValue(int32_t index, VARIANT* value) = 0;                   // 3
   virtual HRESULT GetValueByName(BSTR name, VARIANT* value) = 0;                 // 4
@@ -127,14 +128,14 @@ struct ITvQuery : IUnknown {
 
 // What the plug-in object answers for.
 struct ITvPlugin2 : IUnknown {
-  static constexpr GUID IID = {0x473C7D89, 0xF220, 0x497E, {0x8E, 0x8E, 0x9B, 0x19, 0x05, 0xFA, 0xCB, 0x0D}};
+  static constexpr GUID IID = plat::MakeGuid("{473C7D89-F220-497E-8E8E-9B1905FACB0D}");
 
   virtual HRESULT Run(ITarvos* tarvos) = 0;                                      // 3
   virtual HRESULT GetPartnerIdentification(BSTR* text) = 0;                      // 4
 };
 
 struct ITvPlugin3 : ITvPlugin2 {
-  static constexpr GUID IID = {0xB1368F77, 0xDE3D, 0x4EBD, {0xA2, 0x9C, 0x27, 0x11, 0x5B, 0xD4, 0x54, 0x37}};
+  static constexpr GUID IID = plat::MakeGuid("{B1368F77-DE3D-4EBD-A29C-27115B4D5437}");
 
   virtual HRESULT GetInterfaceVersion(float* version) = 0;                       // 5
 };

@@ -88,6 +88,9 @@ public:
   void SetFont(const TFont& font);
   bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool parentFont);
+  // Which parts a visual style may draw; nothing is drawn here, the set is kept.
+  TStyleElements StyleElements() const { return styleElements_; }
+  void SetStyleElements(TStyleElements elements) { styleElements_ = elements; }
 
   // Caption and Text are one property, as on the platform.
   virtual String Text() const { return text_; }
@@ -164,6 +167,7 @@ private:
   bool parentColor_ = true;
   TFont font_;
   bool parentFont_ = true;
+  TStyleElements styleElements_ = seFont | seClient | seBorder;
   String text_;
   String hint_;
   bool showHint_ = false;

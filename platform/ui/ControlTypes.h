@@ -22,6 +22,12 @@ using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+// The parts of a control that a visual style may draw.
+using TStyleElements = uint8_t;
+constexpr TStyleElements seFont = 0x01;
+constexpr TStyleElements seClient = 0x02;
+constexpr TStyleElements seBorder = 0x04;
+
 using TAnchors = uint8_t;
 constexpr TAnchors akLeft = 0x01;
 constexpr TAnchors akTop = 0x02;

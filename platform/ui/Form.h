@@ -119,6 +119,9 @@ public:
   void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
   bool Scaled() const { return scaled_; }
   void SetScaled(bool scaled) { scaled_ = scaled; }
+  // Scroll bars appear when the controls reach beyond the client area.
+  bool AutoScroll() const { return autoScroll_; }
+  void SetAutoScroll(bool autoScroll) { autoScroll_ = autoScroll; }
 
   // Inside the classic window frame of the border style.
   TRect ClientRect() const override;
@@ -171,6 +174,7 @@ private:
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   bool scaled_ = true;
+  bool autoScroll_ = true;
 };
 
 class TForm : public TCustomForm {

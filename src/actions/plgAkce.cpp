@@ -7,6 +7,7 @@
 #include "src/actions/plgRegistraceAkci.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
+#include "src/definitions/plgKontrolaAkci.h"
 #include "src/definitions/plgLookups.h"
 #include "src/runtime/AktualniZaznamy.h"
 #include "src/runtime/Hlasky.h"
@@ -30,11 +31,6 @@ constexpr int32_t kKlavesaDelete = 46;
 TplgTabulka HlavniTabulkaPrehledu(TplgBrowse browse) {
   if (browse == bZadny) return tZadna;
   return Declarations().GplgBrowse.at(browse).HlavniTabulka;
-}
-
-void OdmitniRezervovaneGUID(const String& guid) {
-  if (JeGUIDRegistraceAkci(guid))
-    throw plat::Exception(plat::Format(u"GUID akce nemůže být %s!", {GUIDRegistraceAkci}));
 }
 
 }  // namespace
@@ -78,7 +74,7 @@ void TplgAkcePrehledu::PridejStandardniAkce() {
 void TplgAkcePrehledu::PridejAkci(const String& nazevSys, const String& nazev, TplgJednaAkce akce, const String& guid,
                                   const String& nazevPodmenu, int32_t hotKey, TKdyZapsatParametry kdyZapsatParametry,
                                   const String& parametry, bool verejna) {
-  OdmitniRezervovaneGUID(guid);
+  KontrolujGUIDAkce(guid);
   auto kontejner = std::make_unique<TplgAkctionContainer>();
   kontejner->NazevSys = nazevSys;
   kontejner->Nazev = nazev;
@@ -96,7 +92,7 @@ void TplgAkcePrehledu::PridejAkciTxt(const String& nazevSys, TplgTxt nazevTxt, T
                                      TplgTxt nazevPodmenuTxt, int32_t hotKey, TKdyZapsatParametry kdyZapsatParametry,
                                      const String& parametry, bool pridatOddelovacMenu, TplgTxt napovedaTxt,
                                      bool verejna) {
-  OdmitniRezervovaneGUID(guid);
+  KontrolujGUIDAkce(guid);
   auto kontejner = std::make_unique<TplgAkctionContainer>();
   kontejner->NazevSys = nazevSys;
   kontejner->Nazev = VratHlasku(nazevTxt);

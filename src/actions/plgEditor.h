@@ -7,13 +7,16 @@
 #include <functional>
 
 #include "host/Tarvos.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DataSet.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panels.h"
+#include "platform/ui/ToolBar.h"
 
 namespace plg {
 
@@ -30,6 +33,9 @@ struct TplgEditorClass {
 
 // OK stores the record, unless another user holds it: such a record is only
 // shown. Whatever the window leaves unstored is cancelled by the action.
+// The tool bar's arrows (Ctrl+PageUp, Ctrl+PageDown) move between the pages of
+// an editor that has more than one; "Original" gives the window back its
+// designed size.
 class TfrmPlgEditor : public plat::TForm {
 public:
   TfrmPlgEditor(plat::TComponent* owner, plat::TDataSource* dataSource, TplgAkcePrehledu* akce, const Tarvos& tarvos);
@@ -52,9 +58,22 @@ protected:
   plat::TEdit* EditProFocusPredButtonOK;
   plat::TButton* ButtonOK;
   plat::TButton* ButtonStorno;
+  plat::TToolBar* ToolBarEdit;
+  plat::TToolButton* TBPrior;
+  plat::TToolButton* TBNext;
+  plat::TToolButton* tbAkce;
+  plat::TActionList* AL_Nav;
+  plat::TAction* A_Prior;
+  plat::TAction* A_Next;
+  plat::TPopupMenu* PopupMenuEdit;
+  plat::TMenuItem* miOriginalniVelikost;
 
 private:
+  void VytvorNastroje();
   void FormClose(plat::TObject* sender, plat::TCloseAction& action);
+  void ProvedPosun(plat::TObject* sender);
+  void tbAkceClick(plat::TObject* sender);
+  void miOriginalniVelikostClick(plat::TObject* sender);
   bool ZmenenaPole() const;
 
   plat::TDataSource* dataSource_;

@@ -219,6 +219,9 @@ void TKontrolaDefinic::KontrolujExtAkce() {
 void TKontrolaDefinic::KontrolujGUIDStandardniAkce(StringView unita, const String& polozka, StringView pole,
                                                    const TplgAkcePrehleduBaseClass* trida, const String& guid) {
   if (guid.empty()) return;
+  // A standard action is registered like any other; the reserved GUID would
+  // turn its command into the registration script.
+  KontrolujGUIDAkce(guid);
   if (!trida) {
     ChybaDefinice(u"Je definovana akce %s, ale neni definovan DMAkceClass - unita %s (%s)!", {pole, unita, polozka});
   }

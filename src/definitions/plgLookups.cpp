@@ -2,6 +2,7 @@
 
 #include "platform/core/SysUtils.h"
 #include "src/definitions/plgAccessors.h"
+#include "src/runtime/Hlasky.h"
 #include "src/runtime/plgHlasky.h"
 
 namespace plg {
@@ -72,7 +73,7 @@ plat::String TextHodnotyKonverze(bool jeNull, const plat::String& hodnota,
                                  const plat::TStringList& seznam) {
   const plat::String jmeno = jeNull ? plat::String(u"NULL") : hodnota;
   if (seznam.IndexOfName(jmeno) >= 0) return seznam.Values(jmeno);
-  return jeNull ? CtiOznamCesky(HlaskaNeni) : hodnota;
+  return jeNull ? VratHlasku(HlaskaNeni) : hodnota;
 }
 
 }  // namespace plg

@@ -43,7 +43,7 @@ PplgAtributTabulky NajdiAtributTabAtr(const plat::String& tabAtr);
 
 // The text of a value by a value list of name=value lines: the entry "NULL"
 // for a null value, else the entry of the value itself; without such an entry
-// the null text, or the value unchanged.
+// the null text in the active language, or the value unchanged.
 plat::String TextHodnotyKonverze(bool jeNull, const plat::String& hodnota,
                                  const plat::TStringList& seznam);
 

@@ -207,7 +207,6 @@ void TfrmPlgEditacePlanu::ActionSmazatExecute(plat::TObject*) {
 }
 
 void TfrmPlgEditacePlanu::cOkClick(plat::TObject*) {
-  if (!Validace(cOk)) return;
   UlozData();
   SetModalResult(plat::mrOk);
 }

@@ -1,5 +1,7 @@
 #include "src/plugin/PrekladDeklaraci.h"
 
+#include <vector>
+
 #include "host/Tarvos.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
@@ -30,15 +32,20 @@ void PrelozSloupec(const Tarvos& tarvos, TplgAtributTabulky& sloupec) {
   PrelozText(sloupec.Hint, sloupec.HintTxt);
 }
 
-void PrelozTabulky(const Tarvos& tarvos) {
+template <class F>
+void ProKazdouTabulku(F udelej) {
   uint8_t prvni = 0;
   PrvniIndexTabulky(prvni);
   for (size_t i = prvni; i < Declarations().GplgTabulky.size(); ++i) {
-    TplgTabulkaDef* tabulka = VratTabulku(static_cast<int32_t>(i));
-    if (tabulka == nullptr) continue;
-    PrelozText(tabulka->Jmeno, tabulka->JmenoTxt);
-    for (auto& sloupec : tabulka->Atributy) PrelozSloupec(tarvos, sloupec);
+    if (TplgTabulkaDef* tabulka = VratTabulku(static_cast<int32_t>(i))) udelej(*tabulka);
   }
+}
+
+void PrelozTabulky(const Tarvos& tarvos) {
+  ProKazdouTabulku([&](TplgTabulkaDef& tabulka) {
+    PrelozText(tabulka.Jmeno, tabulka.JmenoTxt);
+    for (auto& sloupec : tabulka.Atributy) PrelozSloupec(tarvos, sloupec);
+  });
 }
 
 void PrelozPrehledy(bool kontrolovat) {
@@ -89,6 +96,26 @@ void PrelozExterniAtributy() {
 }
 
 }  // namespace
+
+void KontrolujVestavenePopisky() {
+  // The captions are written as the active (built-in) language writes them and
+  // checked; then the declarations are put back, since writing them is for
+  // good ("*" overviews, relations named after overviews).
+  const std::vector<String> jmenaTabulek = [] {
+    std::vector<String> jmena;
+    ProKazdouTabulku([&](const TplgTabulkaDef& tabulka) { jmena.push_back(tabulka.Jmeno); });
+    return jmena;
+  }();
+  const std::vector<TplgVychoziNastaveniBrowse> prehledy = Declarations().GplgBrowse;
+  const std::vector<TplgVztahDef> vazby = Declarations().GplgVazby;
+  ProKazdouTabulku([](TplgTabulkaDef& tabulka) { PrelozText(tabulka.Jmeno, tabulka.JmenoTxt); });
+  PrelozPrehledy(true);
+  PrelozVazby(true);
+  auto jmeno = jmenaTabulek.begin();
+  ProKazdouTabulku([&](TplgTabulkaDef& tabulka) { tabulka.Jmeno = *jmeno++; });
+  Declarations().GplgBrowse = prehledy;
+  Declarations().GplgVazby = vazby;
+}
 
 void PrelozDeklarace(const Tarvos& tarvos) {
   // Texts of a language module are outside data: only the compiled-in texts

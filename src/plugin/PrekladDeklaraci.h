@@ -9,4 +9,9 @@ class Tarvos;
 
 void PrelozDeklarace(const Tarvos& tarvos);
 
+// The limits of the host's columns hold for the compiled-in captions whatever
+// language the user has: checked in the built-in language, which must be the
+// active one, leaving the declarations as they were.
+void KontrolujVestavenePopisky();
+
 }  // namespace plg

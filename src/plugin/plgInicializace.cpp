@@ -6,7 +6,9 @@
 #include "src/plugin/DokonceniDeklaraci.h"
 #include "src/runtime/Hlasky.h"
 #include "src/plugin/PrekladDeklaraci.h"
+#include "src/runtime/Identifikator.h"
 #include "src/runtime/SqlLiteraly.h"
+#include "src/runtime/THGlob.h"
 #include "src/runtime/plgKonfigBase.h"
 #include "src/ui/plgDmGlob.h"
 
@@ -59,7 +61,7 @@ void NactiSaduIkon(const Tarvos& tarvos) {
 
 void NactiLegislativu(const Tarvos& tarvos) {
   if (AktualniLegislativa() != -1) return;
-  UlozLegislativu(tarvos.OpenSql(u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger());
+  UlozLegislativu(DotazNaTabHGlob(tarvos, u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger());
 }
 
 }  // namespace
@@ -69,6 +71,9 @@ void InicializaceVolani(const Tarvos& tarvos) {
   if (!gPrvniVolaniHotovo) {
     gPrvniVolaniHotovo = true;
     DokonciTabulky();
+    // Before the user's language is chosen: a language module's texts are
+    // outside data and are not held to the limits, the compiled-in ones are.
+    KontrolujVestavenePopisky();
   }
   SledujJazyky(tarvos);
   NactiSaduIkon(tarvos);

@@ -3,6 +3,7 @@
 #include "platform/com/ComServer.h"
 #include "platform/com/OleAuto.h"
 #include "platform/com/Safecall.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
 #include "platform/win/Application.h"
@@ -118,8 +119,15 @@ String VSlozenychZavorkach(const String& guid) {
   return u"{" + guid + u"}";
 }
 
-String JmenoProceduryPrikazu(const String& guidAkce) {
-  return u"dbo.epx_" + PluginKonfig().PluginSystemoveJmeno() + u"_" + GuidToHexDigits(guidAkce);
+// A command whose GUID is not one is a corrupted registration; nothing is
+// composed from it.
+String JmenoProceduryPrikazu(int32_t prikaz, const String& guidAkce) {
+  try {
+    return u"dbo.epx_" + PluginKonfig().PluginSystemoveJmeno() + u"_" + GuidToHexDigits(guidAkce);
+  } catch (const plat::EConvertError&) {
+    throw plat::Exception(
+        Format(u"Registrace příkazu ID %d v TabExtKom je poškozená: %s není GUID.", {prikaz, guidAkce}));
+  }
 }
 
 // The first column of the first row as text; empty when there is no row or
@@ -137,7 +145,7 @@ void SpustAkciPrikazu(const Tarvos& tarvos, int32_t prikaz) {
       0);
   if (guidZTabExtKom.empty()) return;
   const String guidAkce = u"{" + guidZTabExtKom + u"}";
-  const String procedura = JmenoProceduryPrikazu(guidAkce);
+  const String procedura = JmenoProceduryPrikazu(prikaz, guidAkce);
   const TvQuery test =
       tarvos.OpenSql(u"IF OBJECT_ID(" + QuotedStrN(procedura) + u", N'P') IS NULL SELECT 0 ELSE SELECT 1");
   if (test.GetValue(0).AsInteger() == 1) {

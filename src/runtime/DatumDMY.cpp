@@ -41,8 +41,9 @@ plat::TDateTime ParseDateDMY(plat::StringView text) {
   int letos = 0, m = 0, d = 0;
   plat::DecodeDate(plat::Date(), letos, m, d);
   plat::TDateTime datum = 0;
-  const bool platne = plat::TryEncodeDate(PlnyRok(Cislo(rok, plat::IntToStr(letos))), Cislo(mesic, u"0"),
-                                          Cislo(den, u"0"), datum);
+  // A year that is no number is the current one, like a year left out.
+  const int32_t r = plat::StrToIntDef(plat::Trim(rok), letos);
+  const bool platne = plat::TryEncodeDate(PlnyRok(r), Cislo(mesic, u"0"), Cislo(den, u"0"), datum);
   return platne ? datum : 0;
 }
 

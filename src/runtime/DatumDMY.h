@@ -6,7 +6,8 @@
 
 namespace plg {
 
-// Missing parts: day and month 0 (no date), the year the current one. Years
+// Missing parts: day and month 0 (no date), the year the current one, as is
+// a year that is not a number. Years
 // 0-50 are 2000-2050, 51-99 are 1951-1999. No valid date gives 0.
 plat::TDateTime ParseDateDMY(plat::StringView text);
 

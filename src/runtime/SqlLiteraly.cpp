@@ -1,5 +1,6 @@
 #include "src/runtime/SqlLiteraly.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Exception.h"
@@ -18,6 +19,11 @@ using plat::StringView;
 namespace {
 
 constexpr int kPresnostFloat = 15;
+constexpr size_t kCisliceGuid = 32;
+
+bool JeHexCislice(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
 
 void OverKonecneCislo(double value) {
   if (!std::isfinite(value)) throw plat::EConvertError(u"Číslo bez konečné hodnoty nelze zapsat do SQL");
@@ -92,7 +98,11 @@ String OdstranZnaky(StringView text, const TZnaky& znaky) {
 String GuidToHexDigits(StringView guid) {
   TZnaky znaky;
   znaky.set(u'{').set(u'}').set(u'-');
-  return OdstranZnaky(guid, znaky);
+  String cislice = OdstranZnaky(guid, znaky);
+  // The digits go into object names unquoted: whatever is not a GUID stays out.
+  if (cislice.size() != kCisliceGuid || !std::ranges::all_of(cislice, JeHexCislice))
+    throw plat::EConvertError(u"'" + String(guid) + u"' není GUID");
+  return cislice;
 }
 
 String SqlIdentifikator(StringView jmeno) {

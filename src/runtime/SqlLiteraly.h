@@ -39,7 +39,8 @@ plat::String SqlBlobLiteral(std::span<const uint8_t> data);
 // The text without the characters of the set; characters above 255 stay.
 using TZnaky = std::bitset<256>;
 plat::String OdstranZnaky(plat::StringView text, const TZnaky& znaky);
-// A GUID text without braces and hyphens: its 32 hexadecimal digits.
+// A GUID text without braces and hyphens: its 32 hexadecimal digits. Anything
+// else raises EConvertError, as the digits are meant for object names.
 plat::String GuidToHexDigits(plat::StringView guid);
 
 // A name (of a database, table or column) as a T-SQL identifier: a name that

@@ -1,6 +1,7 @@
 #include "src/runtime/THGlob.h"
 
 #include "host/Tarvos.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Variant.h"
 
 namespace plg {
@@ -16,9 +17,15 @@ THGlob gHGlob;
 
 }  // namespace
 
+TvQuery DotazNaTabHGlob(const Tarvos& tarvos, const plat::String& sql) {
+  TvQuery dotaz = tarvos.OpenSql(sql);
+  if (dotaz.Eof()) throw plat::Exception(u"Tabulka TabHGlob je prázdná: chybí řádek s nastavením Tarvosu.");
+  return dotaz;
+}
+
 void THGlob::NactiHGlob(const Tarvos& tarvos) {
   if (FNacteno || !tarvos) return;
-  const TvQuery dotaz = tarvos.OpenSql(u"SELECT * FROM TabHGlob");
+  const TvQuery dotaz = DotazNaTabHGlob(tarvos, u"SELECT * FROM TabHGlob");
   DelkaPoziceKV = CeleCislo(dotaz, u"DelkaPoziceKV");
   ZarovnaniPoziceKV = CeleCislo(dotaz, u"ZarovnaniPoziceKV");
   DelkaRegCislaZbozi = CeleCislo(dotaz, u"DelkaRegCislaZbozi");

@@ -9,6 +9,11 @@
 namespace plg {
 
 class Tarvos;
+class TvQuery;
+
+// A query on the host's settings table, which holds exactly one row: without
+// it every read of a setting fails with one clear text.
+TvQuery DotazNaTabHGlob(const Tarvos& tarvos, const plat::String& sql);
 
 class THGlob {
 public:

@@ -6,6 +6,7 @@
 #include "host/Tarvos.h"
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
+#include "platform/core/Variant.h"
 #include "src/runtime/SqlLiteraly.h"
 #include "src/runtime/plgKonfig.h"
 
@@ -81,7 +82,10 @@ String NactiVerziZDB(const Tarvos& tarvos, bool& zmenyOK) {
       u"ELSE\r"
       u"SELECT %s, CAST(0 AS INT)",
       {QuotedStrN(PluginKonfig().PluginSystemoveJmeno()), QuotedStrN(u"000000000000")}));
-  zmenyOK = q.GetValue(1).AsInteger() == 1;
+  // A NULL flag is no 1: the installation counts as unfinished, so the
+  // installer's own commands still run and can repair it.
+  const plat::Variant dokonceno = q.GetValue(1);
+  zmenyOK = !plat::VarIsNull(dokonceno) && dokonceno.AsInteger() == 1;
   return q.GetValue(0).AsString();
 }
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Exception.h"
+#include "platform/win/MessageBox.h"
 #include "src/actions/plgAkce_Lumbra.h"
+#include "src/definitions/plgKontrola.h"
+#include "src/runtime/PluginStop.h"
 #include "src/runtime/THGlob.h"
 #include "src/plugin/plgMain.h"
 #include "src/runtime/plgSpravce.h"
@@ -116,14 +119,23 @@ TEST_F(RegistraceAkciTest, AModuleRunsItsActionsByGuidInAnyLetterCase) {
             }));
 }
 
-TEST_F(RegistraceAkciTest, TheReservedGuidFailsTheModuleWithTheFrameworksText) {
+// A module that takes the reserved GUID is a fault of its declaration: it is
+// shown as one and stops the plug-in, as every other declaration fault does.
+TEST_F(RegistraceAkciTest, TheReservedGuidStopsThePlugInWithTheFrameworksText) {
+  std::vector<String> okna;
+  plat::SetMessageBoxAnswerer([&](const plat::MessageBoxRequest& r) {
+    okna.push_back(r.Caption + u": " + r.Text);
+    return plat::IDOK;
+  });
   SpravceTarvosu().PridejTarvos(T());
   try {
     TdmRezervovany modul(T(), bZadny, nullptr);
     FAIL() << "the module was created";
-  } catch (const plat::Exception& e) {
+  } catch (const EChybaDefinice& e) {
     EXPECT_EQ(e.Message(), u"GUID akce nemůže být {224BFCE4-62A1-4990-B723-FCF5BD14F45D}!");
   }
+  EXPECT_EQ(okna, std::vector<String>{u"Chyba: GUID akce nemůže být {224BFCE4-62A1-4990-B723-FCF5BD14F45D}!"});
+  EXPECT_TRUE(JePluginZastaven());
   EXPECT_EQ(SpravceTarvosu().VratAkcePrehledu(T()), nullptr);
 }
 

@@ -112,6 +112,14 @@ const Pripad kPripady[] = {
      u"Chybne zadano ExtEd_Atr (chybi \"Tabulka.Atribut\") - unita plgExtAttr (index: 2) !"},
     {"CalculatorOnIntegers", [](DeclarationStore& s) { ExtAtribut(s).Typ = taInt; },
      u"TypExtAtr eaCalcEdit muze byt nastaven pouze pro desetinna cisla - unita plgExtAttr (index: 1) !"},
+    {"StandardActionOfAnOverviewTakesTheReservedGuid",
+     [](DeclarationStore& s) {
+       Prehled(s, bGTabPotZakTerminyHodiny).GUID_ActionDelete = u"{224bfce4-62a1-4990-b723-fcf5bd14f45d}";
+     },
+     u"GUID akce nemůže být {224BFCE4-62A1-4990-B723-FCF5BD14F45D}!"},
+    {"StandardActionOfAnExternalActionTakesTheReservedGuid",
+     [](DeclarationStore& s) { s.GplgExtAkce[1].GUID_ActionNew = u"{224BFCE4-62A1-4990-B723-FCF5BD14F45D}"; },
+     u"GUID akce nemůže být {224BFCE4-62A1-4990-B723-FCF5BD14F45D}!"},
     {"StandardActionGuidThatIsNoGuid",
      [](DeclarationStore& s) { s.GplgExtAkce[1].GUID_ActionEdit = u"0F6B1C1E-8D0A-4C56-9C39-0C4E8C1D2A04"; },
      u"Chybne GUID GUID_ActionEdit - unita plgExtAkce (BrowseID: 10) !\r'0F6B1C1E-8D0A-4C56-9C39-0C4E8C1D2A04' is not "

@@ -4,6 +4,10 @@
 
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -543,6 +547,34 @@ TEST_F(ProdukcniDeklarace, ExternalAttributesExtendSevenHostTables) {
   EXPECT_EQ(oddeleni,
             u"NULL=\r1=Konstrukce mechaniky\r2=Konstrukce elektro HW\r3=Výroba\r4=Montáž mechaniky\r5=Montáž elektro\r"
             u"6=Konstrukce elektro SW\r7=TPV\r8=VP\r");
+}
+
+// An extension column that the shipped bodies read but that no external
+// attribute declares is the host's to provide: the installer cannot create it,
+// so the README must tell whoever installs the plug-in.
+TEST_F(ProdukcniDeklarace, ExtensionColumnsThatTheHostMustProvideAreInTheReadme) {
+  std::ifstream soubor(std::string(TV_SOURCE_DIR) + "/README.md");
+  const std::string readme((std::istreambuf_iterator<char>(soubor)), std::istreambuf_iterator<char>());
+  const std::string nadpis = "## What the host's database must provide";
+  const size_t zacatek = readme.find(nadpis);
+  ASSERT_NE(zacatek, std::string::npos);
+  const std::string oddil = readme.substr(zacatek, readme.find("\n## ", zacatek + 1) - zacatek);
+
+  std::set<std::string> deklarovane;
+  for (int i = 1; const TplgExterniAtribut* a = VratExtAtribut(i); ++i) deklarovane.insert(plat::ToUtf8(a->JmenoSys));
+  const std::regex sloupec(R"(\w+\.(_ext_\w+))");
+  int nalezeno = 0;
+  for (const std::u16string_view jmeno : SqlBodyNames()) {
+    const std::string telo = plat::ToUtf8(String(SqlBody(jmeno)));
+    for (std::sregex_iterator it(telo.begin(), telo.end(), sloupec), konec; it != konec; ++it) {
+      const std::string nazev = (*it)[1].str();
+      if (deklarovane.count(nazev)) continue;
+      ++nalezeno;
+      EXPECT_NE(oddil.find("." + nazev + "`"), std::string::npos) << nazev << " read by " << plat::ToUtf8(String(jmeno));
+    }
+  }
+  EXPECT_GT(nalezeno, 0);
+  EXPECT_NE(oddil.find("`dbo.gep_PrenosZPolKoopObj`"), std::string::npos);
 }
 
 }  // namespace

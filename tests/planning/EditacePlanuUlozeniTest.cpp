@@ -342,6 +342,20 @@ TEST_F(EditacePlanuUlozeniTest, OkSavesThePlanAsOneBatchThatParsesAsTsql) {
   EXPECT_TRUE(Sql(SimEventKind::ShowError).empty());
 }
 
+// OK saves what the grids hold; it does not run the window base's validation,
+// which would take the focus to the button.
+TEST_F(EditacePlanuUlozeniTest, OkSavesWithoutTheBasesValidation) {
+  TerminyZakazky(plat::Null(), plat::Null());
+  PlanZakazky({});
+  ASSERT_TRUE(Otevri([](TfrmPlgEditacePlanu& okno) {
+    plat::Focus(*okno.dxTLPlany);
+    okno.cOk->Click();
+    EXPECT_EQ(okno.ActiveControl(), okno.dxTLPlany);
+    EXPECT_EQ(okno.ModalResult(), plat::mrOk);
+  }));
+  EXPECT_EQ(Sql(SimEventKind::ExecSql).size(), 1u);
+}
+
 TEST_F(EditacePlanuUlozeniTest, OrderDatesThatAreEmptyAreSavedAsNull) {
   TerminyZakazky(plat::Null(), plat::Null());
   PlanZakazky({});

@@ -29,6 +29,19 @@ protected:
   TOwned<TForm> form_;
 };
 
+// As on the platform: a form scrolls its controls into reach, and a visual
+// style may draw every part of a control until told otherwise.
+TEST_F(ControlTest, FormsScrollAndStylesDrawEverythingByDefault) {
+  EXPECT_TRUE(form_->AutoScroll());
+  auto* panel = new TPanel(form_.get());
+  EXPECT_EQ(panel->StyleElements(), seFont | seClient | seBorder);
+  EXPECT_EQ(form_->StyleElements(), seFont | seClient | seBorder);
+  form_->SetAutoScroll(false);
+  panel->SetStyleElements(seBorder);
+  EXPECT_FALSE(form_->AutoScroll());
+  EXPECT_EQ(panel->StyleElements(), seBorder);
+}
+
 TEST_F(ControlTest, ACheckBoxClicksWheneverItsStateChanges) {
   auto* box = Add<TCheckBox>(*form_, u"Box");
   box->OnClick = [&](TObject*) { Log(box->Checked() ? u"checked" : box->State() == cbGrayed ? u"grayed" : u"clear"); };

@@ -193,6 +193,26 @@ TEST_F(BehRozeslani, NoCommandGuidMeansNothingToDo) {
   EXPECT_TRUE(akce_.Spustene.empty());
 }
 
+// The command table's GUID is data; a text that is not one must not become
+// part of a procedure name and reach EXEC.
+TEST_F(BehRozeslani, ACommandGuidThatIsNoGuidFailsTheCallAndSendsNothing) {
+  for (const char16_t* poskozeny : {u"1;DROP TABLE x", u"6F9619FF-8B86-D011-B42D-00C04FC964F", u"'", u""}) {
+    const String guid = u"{" + String(poskozeny) + u"}";
+    host_->Log.Clear();
+    host_->Database.OnExact(DotazTabExtKom, sim::SimResult::Row({String(poskozeny)}));
+    const String text = Spust();
+    if (String(poskozeny).empty()) {
+      EXPECT_EQ(text, u"") << "an empty GUID means nothing to do";
+    } else {
+      EXPECT_EQ(text, u"Registrace příkazu ID 1234 v TabExtKom je poškozená: " + guid + u" není GUID.")
+          << plat::ToUtf8(poskozeny);
+    }
+    EXPECT_EQ(Sql().back(), DotazTabExtKom) << plat::ToUtf8(poskozeny);
+    EXPECT_TRUE(host_->Log.Texts(sim::SimEventKind::ExecSql).empty()) << plat::ToUtf8(poskozeny);
+  }
+  EXPECT_TRUE(akce_.Spustene.empty());
+}
+
 TEST_F(BehRozeslani, ExceptionsOfTheActionReachTheHost) {
   struct Pripad {
     const char* popis;

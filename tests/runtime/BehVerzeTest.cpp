@@ -210,6 +210,25 @@ TEST_F(InstalacniPrikazy, OpenTheInstallerForAnyStateButANewerVersion) {
   EXPECT_FALSE(DotazNa(u"TabExtKom"));
 }
 
+// A NULL completion flag is an unfinished installation: commands are refused
+// with that text, and the installer, which repairs it, still opens.
+TEST_F(BehVerze, ANullCompletionFlagIsAnUnfinishedInstallation) {
+  host_->Database.OnExact(sim::InstalledVersionQuery(),
+                          sim::SimResult::Row({String(u"020020251106"), plat::Null()}));
+  host_->State.BrowseId = 59;
+  host_->State.CommandId = 1234;
+  EXPECT_EQ(Spust(), Hlavicka() + u"Při minulé instalaci nebyly korektně provedeny všechny změny!\r"
+                                  u"\001Je třeba spustit instalaci pluginu!\001");
+  EXPECT_FALSE(DotazNa(u"TabExtKom"));
+
+  host_->State.BrowseId = SeznamPluginu;
+  for (int32_t prikaz : {-1, -3}) {
+    host_->State.CommandId = prikaz;
+    EXPECT_EQ(Spust(), u"") << prikaz;
+  }
+  EXPECT_EQ(okna_, (std::vector<String>{u"Instalace", u"Instalace"}));
+}
+
 TEST_F(InstalacniPrikazy, ANewerVersionInTheDatabaseRefusesTheInstaller) {
   sim::CallSetup s;
   s.InstalledVersion = u"020020251107";

@@ -6,6 +6,7 @@
 #include "hostsim/CallAnswers.h"
 #include "hostsim/SimHost.h"
 #include "platform/com/Safecall.h"
+#include "platform/core/Exception.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgLookups.h"
@@ -156,6 +157,22 @@ TEST_F(Inicializace, AFailingIconSetQueryGivesSetZero) {
   InicializaceVolani(Tarvos(host_.Get()));
   EXPECT_EQ(ZvolenaSadaIkon(), 0);
   EXPECT_NE(DataModuleGlobPLG(), nullptr);
+}
+
+// The host's settings table holds one row; without it the legislation is
+// unknown, and the call says so instead of guessing or failing on the read.
+TEST_F(Inicializace, AnEmptySettingsTableFailsTheCallWithAClearText) {
+  sim::AnswerCallSetup(host_->Database);
+  host_->Database.OnExact(u"SELECT Legislativa FROM TabHGlob", sim::SimResult::Empty({u"Legislativa"}));
+  for (int volani = 0; volani < 2; ++volani) {
+    try {
+      InicializaceVolani(Tarvos(host_.Get()));
+      ADD_FAILURE() << "the call went on without the host's settings";
+    } catch (const plat::Exception& e) {
+      EXPECT_EQ(e.Message(), u"Tabulka TabHGlob je prázdná: chybí řádek s nastavením Tarvosu.");
+    }
+    EXPECT_EQ(AktualniLegislativa(), -1) << "read again by the next call";
+  }
 }
 
 TEST_F(Inicializace, TheMessagesOfACallFollowTheLanguageItReads) {

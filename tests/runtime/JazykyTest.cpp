@@ -10,9 +10,13 @@
 #include "hostsim/SimHost.h"
 #include "platform/win/Font.h"
 #include "platform/win/Windows.h"
+#include "src/definitions/plgLookups.h"
 #include "src/runtime/Hlasky.h"
 #include "src/plugin/ResetProcesu.h"
 #include "src/plugin/plgInicializace.h"
+#include "src/definitions/plgDeclarationStore.h"
+#include "src/definitions/plgKontrola.h"
+#include "src/planning/plgProductionDeclarations.h"
 
 namespace plg {
 namespace {
@@ -52,6 +56,16 @@ protected:
 TEST_F(JazykyTest, CzechPrimaryLanguageNeedsNoTranslator) {
   EXPECT_TRUE(NastavJazyky(tarvos_, 1, 4));
   EXPECT_EQ(VratHlasku(3), u"Uložit změny ?");
+}
+
+// A null value without a value-list entry shows the none text of the user's
+// language, as every framework message does.
+TEST_F(JazykyTest, TheNullTextOfAValueListFollowsTheLanguage) {
+  const plat::TStringList bezNull;
+  EXPECT_TRUE(NastavJazyky(tarvos_, 4, -1));
+  EXPECT_EQ(TextHodnotyKonverze(true, u"", bezNull), u"(nie je)");
+  EXPECT_TRUE(NastavJazyky(tarvos_, 1, -1));
+  EXPECT_EQ(TextHodnotyKonverze(true, u"", bezNull), u"(není)");
 }
 
 TEST_F(JazykyTest, BuiltInSlovakAnswersWhereItHasATextAndCzechElsewhere) {
@@ -110,6 +124,28 @@ TEST_F(JazykyTest, ModuleWithoutTheExportsIsReportedAndSkipped) {
   EXPECT_TRUE(chyby[0].starts_with(u"\001Chyba při načítání jazykového DLL\001\r" + soubor + u"\r\r"))
       << plat::ToUtf8(chyby[0]);
   EXPECT_EQ(VratHlasku(3), u"Uložit změny ?");
+}
+
+// A language module's texts are not held to the host's limits, but the
+// compiled-in ones are, also when the very first call loads a module.
+TEST_F(JazykyTest, CompiledInCaptionsAreCheckedAtTheFirstCallWhateverTheLanguage) {
+  for (const int jazyk : {1, 9}) {
+    SCOPED_TRACE(jazyk);
+    ResetStavuProcesu();
+    DeclarationStore deklarace = ProductionDeclarations();
+    deklarace.GplgBrowse[bGTabUlohyPerZdrLog].Jmeno = plat::String(51, u'x');
+    deklarace.GplgBrowse[bGTabUlohyPerZdrLog].JmenoTxt = 0;
+    InstallDeclarations(std::move(deklarace));
+    if (jazyk == 9) PolozModul(TV_LANG_W, 9);
+    sim::AnswerCallSetup(host_->Database, sim::CallSetup{.Language = int32_t{jazyk}});
+    try {
+      InicializaceVolani(tarvos_);
+      ADD_FAILURE() << "a caption over the limit passed";
+    } catch (const EChybaDefinice& e) {
+      EXPECT_EQ(e.Message(), u"Verejne jmeno prehledu nesmi byt delsi jak 50 znaku - unita plgBrowse "
+                             u"(hvw_GTabUlohyPerZdrLog)!");
+    }
+  }
 }
 
 TEST_F(JazykyTest, StoredLanguagesStandForMinusTwo) {

@@ -10,6 +10,7 @@
 #include "platform/com/ClassFactory.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/com/ComServer.h"
+#include "platform/com/Guid.h"
 #include "platform/com/OleAuto.h"
 #include "platform/win/Application.h"
 #include "platform/win/MessageBox.h"
@@ -45,10 +46,12 @@ TEST_F(PluginObjekt, AnswersOnlyItsOwnInterfaceAndIUnknown) {
     HRESULT vysledek;
   };
   const Pripad pripady[] = {
-      {"ITvPlugin3", ITvPlugin3::IID, S_OK},
+      // The host's IDs as its interface descriptions write them.
+      {"ITvPlugin3", plat::MakeGuid("{B1368F77-DE3D-4EBD-A29C-27115B4D5437}"), S_OK},
       {"IUnknown", IID_IUnknown, S_OK},
-      {"ITvPlugin2", ITvPlugin2::IID, E_NOINTERFACE},
-      {"ITarvos", ITarvos::IID, E_NOINTERFACE},
+      {"ITvPlugin2", plat::MakeGuid("{473C7D89-F220-497E-8E8E-9B1905FACB0D}"), E_NOINTERFACE},
+      {"ITarvos", plat::MakeGuid("{B14756BC-2A8D-4697-B744-530D82A628DA}"), E_NOINTERFACE},
+      {"ITvQuery", plat::MakeGuid("{BF709E36-6321-492B-9D76-9C712589FA24}"), E_NOINTERFACE},
       {"IClassFactory", IClassFactory::IID, E_NOINTERFACE},
   };
   for (const Pripad& p : pripady) {

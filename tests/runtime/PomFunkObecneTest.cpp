@@ -124,6 +124,9 @@ TEST_F(PomFunkObecneTest, ShortDatesTakeTheCurrentYearAndTwoDigitYears) {
       {u"31.2.2024", 0}, {u"29.2.23", 0},           {u"29.2.24", plat::EncodeDate(2024, 2, 29)},
       {u"5", 0},         {u"", 0},                  {u"x.3.2024", 0},
       {u"5.13.2024", 0},
+      // A year that is no number is the current year, not year 0.
+      {u"5.3.abc", plat::EncodeDate(2031, 3, 5)}, {u"5.3.20x", plat::EncodeDate(2031, 3, 5)},
+      {u"5.3.  ", plat::EncodeDate(2031, 3, 5)},
   };
   for (const Pripad& p : pripady) EXPECT_EQ(ParseDateDMY(p.text), p.datum) << plat::ToUtf8(p.text);
 }

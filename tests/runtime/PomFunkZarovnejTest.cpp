@@ -2,6 +2,7 @@
 // normalised by them.
 #include <gtest/gtest.h>
 
+#include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
 #include "src/runtime/THGlob.h"
 #include "src/runtime/Zarovnani.h"
@@ -73,6 +74,19 @@ TEST_F(PomFunkHGlobTest, ReadsOncePerProcessAndNeverWithoutAHost) {
   HGlob().NactiHGlob(tarvos_);
   EXPECT_EQ(HGlob().DelkaPoziceKV, 5);
   EXPECT_EQ(Sql(sim::SimEventKind::OpenSql).size(), 1u);
+}
+
+TEST_F(PomFunkHGlobTest, AnEmptySettingsTableFailsWithAClearTextAndStaysUnread) {
+  sim::SimResult prazdna = TabHGlob({});
+  prazdna.Rows.clear();
+  host_->Database.OnExact(kDotaz, prazdna);
+  try {
+    HGlob().NactiHGlob(tarvos_);
+    ADD_FAILURE() << "settings read from no row";
+  } catch (const plat::Exception& e) {
+    EXPECT_EQ(e.Message(), u"Tabulka TabHGlob je prázdná: chybí řádek s nastavením Tarvosu.");
+  }
+  EXPECT_FALSE(HGlob().Nacteno());
 }
 
 TEST_F(PomFunkHGlobTest, WithoutSettingsCodesAreOnlyTrimmedAndOperationsPaddedWithBlanks) {

@@ -174,5 +174,23 @@ TEST_F(SqlLiteralyTest, NamesThatAreNotIdentifiersAreBracketed) {
   for (const auto& c : cases) EXPECT_EQ(SqlIdentifikator(c.jmeno), c.sql) << plat::ToUtf8(c.jmeno);
 }
 
+TEST_F(SqlLiteralyTest, WhatIsNotAGuidGivesNoDigits) {
+  const char16_t* neGuidy[] = {
+      u"1;DROP TABLE x",
+      u"{1;DROP TABLE x}",
+      u"",
+      u"{}",
+      u"{0D2C9A1B-4E5F-4A6B-8C7D-9E0F1A2B3C4}",    // 31 digits
+      u"{0D2C9A1B-4E5F-4A6B-8C7D-9E0F1A2B3C4DE}",  // 33 digits
+      u"{0D2C9A1B-4E5F-4A6B-8C7D-9E0F1A2B3C4G}",
+      u"{0D2C9A1B-4E5F-4A6B-8C7D 9E0F1A2B3C4D}",
+      u"0D2C9A1B4E5F4A6B8C7D9E0F1A2B3C4D'",
+      u"０D2C9A1B4E5F4A6B8C7D9E0F1A2B3C4D",  // a full-width digit
+  };
+  for (const char16_t* text : neGuidy) {
+    EXPECT_THROW(GuidToHexDigits(text), plat::EConvertError) << plat::ToUtf8(text);
+  }
+}
+
 }  // namespace
 }  // namespace plg

@@ -145,6 +145,7 @@ TEST_F(NacteniVerze, SendsTheExactQueryAndReadsItsRow) {
       {String(u"020020251106"), int32_t{1}, u"020020251106", true},
       {String(u"010020240101"), int32_t{0}, u"010020240101", false},
       {String(u"020020251106"), int32_t{2}, u"020020251106", false},
+      {String(u"020020251106"), plat::Null(), u"020020251106", false},
       // Without a row for the plug-in the query itself answers the zero version.
       {String(u"000000000000"), int32_t{0}, u"000000000000", false},
   };

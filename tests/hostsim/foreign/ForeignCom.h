@@ -31,13 +31,19 @@ struct GUID {
 };
 bool operator==(const GUID& a, const GUID& b);
 
-constexpr GUID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-constexpr GUID IID_IClassFactory = {0x00000001, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-constexpr GUID IID_IErrorInfo = {0x1CF2B120, 0x547D, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xF0, 0xED}};
-constexpr GUID IID_ITarvos = {0xB14756BC, 0x2A8D, 0x4697, {0xB7, 0x44, 0x53, 0x0D, 0x82, 0xA6, 0x28, 0xDA}};
-constexpr GUID IID_ITvQuery = {0xBF709E36, 0x6321, 0x492B, {0x9D, 0x76, 0x9C, 0x71, 0x25, 0x89, 0xFA, 0x24}};
-constexpr GUID IID_ITvPlugin3 = {0xB1368F77, 0xDE3D, 0x4EBD, {0xA2, 0x9C, 0x27, 0x11, 0x5B, 0xD4, 0x54, 0x37}};
-constexpr GUID CLSID_Plugin = {0xF19C20AB, 0x052D, 0x4211, {0x8B, 0xC5, 0x02, 0xC7, 0x6F, 0x24, 0x57, 0xF1}};
+// The IDs as the interface descriptions write them, read by this host's own
+// parser when the process starts: a host types them from the text it was given,
+// so a byte copied wrongly on the module's side shows as a refused interface.
+GUID ParseGuid(const char* text);
+
+inline const GUID IID_IUnknown = ParseGuid("{00000000-0000-0000-C000-000000000046}");
+inline const GUID IID_IClassFactory = ParseGuid("{00000001-0000-0000-C000-000000000046}");
+inline const GUID IID_IErrorInfo = ParseGuid("{1CF2B120-547D-101B-8E65-08002B2BF0ED}");
+inline const GUID IID_ITarvos = ParseGuid("{B14756BC-2A8D-4697-B744-530D82A628DA}");
+inline const GUID IID_ITvQuery = ParseGuid("{BF709E36-6321-492B-9D76-9C712589FA24}");
+inline const GUID IID_ITvPlugin2 = ParseGuid("{473C7D89-F220-497E-8E8E-9B1905FACB0D}");
+inline const GUID IID_ITvPlugin3 = ParseGuid("{B1368F77-DE3D-4EBD-A29C-27115B4D5437}");
+inline const GUID CLSID_Plugin = ParseGuid("{F19C20AB-052D-4211-8BC5-02C76F2457F1}");
 
 enum : uint16_t { VT_EMPTY = 0, VT_NULL = 1, VT_I2 = 2, VT_I4 = 3, VT_R8 = 5, VT_BSTR = 8, VT_BOOL = 11, VT_I8 = 20 };
 

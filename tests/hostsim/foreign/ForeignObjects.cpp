@@ -1,10 +1,49 @@
 #include "ForeignObjects.h"
 
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace foreign {
 
 bool operator==(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
+
+namespace {
+
+// The registry form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}, nothing more or less.
+constexpr const char* kGuidShape = "{........-....-....-....-............}";
+
+uint64_t HexField(const std::string& text, size_t from, size_t digits) {
+  uint64_t value = 0;
+  for (size_t i = from; i < from + digits; ++i) {
+    const char c = text[i];
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : -1;
+    if (digit < 0) throw std::invalid_argument("not a GUID: " + text);
+    value = value * 16 + static_cast<uint64_t>(digit);
+  }
+  return value;
+}
+
+}  // namespace
+
+GUID ParseGuid(const char* text) {
+  const std::string guid(text);
+  const std::string shape(kGuidShape);
+  if (guid.size() != shape.size()) throw std::invalid_argument("not a GUID: " + guid);
+  for (size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] != '.' && guid[i] != shape[i]) throw std::invalid_argument("not a GUID: " + guid);
+  }
+  GUID result{};
+  result.Data1 = static_cast<uint32_t>(HexField(guid, 1, 8));
+  result.Data2 = static_cast<uint16_t>(HexField(guid, 10, 4));
+  result.Data3 = static_cast<uint16_t>(HexField(guid, 15, 4));
+  const size_t bytePositions[8] = {20, 22, 25, 27, 29, 31, 33, 35};
+  for (size_t i = 0; i < 8; ++i) result.Data4[i] = static_cast<uint8_t>(HexField(guid, bytePositions[i], 2));
+  return result;
+}
 
 std::u16string FromBstr(BSTR text) {
   return text == nullptr ? std::u16string() : std::u16string(text, SysStringLen(text));

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <stdexcept>
 
 #include "ForeignModule.h"
 #include "ForeignPlugin.h"
@@ -58,12 +59,29 @@ TEST(ForeignModule, MakesThePlugInObjectThroughTheClassFactoryOfItsClass) {
   EXPECT_NE(plugin, nullptr);
   EXPECT_EQ(Module().CanUnloadNow(), S_FALSE) << "a plug-in object is alive";
 
-  void* other = reinterpret_cast<void*>(1);
-  EXPECT_EQ(CreateInstance(*factory, IID_ITarvos, &other), E_NOINTERFACE);
-  EXPECT_EQ(other, nullptr);
+  for (const GUID& iid : {IID_ITarvos, IID_ITvPlugin2, IID_ITvQuery}) {
+    void* other = reinterpret_cast<void*>(1);
+    EXPECT_EQ(CreateInstance(*factory, iid, &other), E_NOINTERFACE);
+    EXPECT_EQ(other, nullptr);
+  }
 
   if (plugin) ReleaseModuleObject(static_cast<ITvPlugin3*>(plugin));
   ReleaseModuleObject(factory);
+}
+
+// The IDs are typed as text; the parser must lay them out as the binary
+// interface does: three little-endian numbers, then eight bytes as written.
+TEST(ForeignModule, ReadsAnIdInTheLayoutOfTheBinaryInterface) {
+  const GUID id = ParseGuid("{00112233-4455-6677-8899-aAbBcCdDeEfF}");
+  const uint8_t layout[16] = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
+                              0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+  static_assert(sizeof(GUID) == sizeof(layout));
+  EXPECT_EQ(std::memcmp(&id, layout, sizeof layout), 0);
+
+  for (const char* bad : {"00112233-4455-6677-8899-AABBCCDDEEFF", "{00112233-4455-6677-8899-AABBCCDDEEF}",
+                          "{00112233-4455-6677-8899+AABBCCDDEEFF}", "{0011223G-4455-6677-8899-AABBCCDDEEFF}"}) {
+    EXPECT_THROW(ParseGuid(bad), std::invalid_argument) << bad;
+  }
 }
 
 TEST(ForeignModule, AnswersForNoOtherClass) {
