@@ -36,11 +36,12 @@ String Cast(StringView text, size_t od, size_t delka) {
 
 TObjectMzdObd::TObjectMzdObd(Tarvos aTarvos, TZadaniVazby zadani, TLocalField* fieldID_, plat::TWinControl* Mesic_Rok)
     : TObjNapoj(std::move(aTarvos), true, std::move(zadani), fieldID_), ComboMR(PovinneCombo(this, Mesic_Rok)) {
+  // Before the handlers: laying the text over the mask is no change of the user's.
+  ComboMR->SetEditMask(kMaska);
   ComboMR->SetOnButtonClick([this](plat::TObject*) { MR_ButtonClick(); });
   ComboMR->SetOnChange([this](plat::TObject*) { MR_Change(ComboMR.get()); });
   ComboMR->SetOnExit([this](plat::TObject*) { MR_Exit(); });
   ComboMR->SetOnKeyPress(Combo_KeyPress);
-  ComboMR->SetEditMask(kMaska);
   update(false);
 }
 
