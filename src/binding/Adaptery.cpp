@@ -197,20 +197,27 @@ std::unique_ptr<TCalcContrN> TCalcContrN::Create(TObjNapoj* aObjNapoj, plat::TWi
 
 // Silent writes ----------------------------------------------------------
 
-void SetTextTise(TComboContrN* adapter, StringView text) {
+namespace {
+
+// The write with the adapter's change handler detached, restored also when
+// the write fails.
+template <class TAdapter, class TZapis>
+void BezZmeny(TAdapter* adapter, TZapis zapis) {
   if (adapter == nullptr) return;
   plat::TNotifyEvent puvodni = adapter->OnChange();
   adapter->SetOnChange(nullptr);
   TNaKonci vratit([&] { adapter->SetOnChange(std::move(puvodni)); });
-  adapter->SetText(text);
+  zapis(*adapter);
+}
+
+}  // namespace
+
+void SetTextTise(TComboContrN* adapter, StringView text) {
+  BezZmeny(adapter, [text](TComboContrN& a) { a.SetText(text); });
 }
 
 void SetValueTise(TCalcContrN* adapter, double value) {
-  if (adapter == nullptr) return;
-  plat::TNotifyEvent puvodni = adapter->OnChange();
-  adapter->SetOnChange(nullptr);
-  TNaKonci vratit([&] { adapter->SetOnChange(std::move(puvodni)); });
-  adapter->SetValue(value);
+  BezZmeny(adapter, [value](TCalcContrN& a) { a.SetValue(value); });
 }
 
 }  // namespace plg
