@@ -151,7 +151,10 @@ HRESULT SimHost::GetEditorLockValue(int16_t* value) {
 }
 
 HRESULT SimHost::GetAttributeCaption(BSTR tableAttribute, BSTR* caption) {
-  return SafeCall([&] { *caption = NewText(Text(tableAttribute)); });
+  return SafeCall([&] {
+    const auto known = AttributeCaptions.find(Text(tableAttribute));
+    *caption = NewText(known != AttributeCaptions.end() ? known->second : Text(tableAttribute));
+  });
 }
 
 HRESULT SimHost::GetAttributeConversion(BSTR, BSTR* conversion) {
@@ -185,15 +188,22 @@ HRESULT SimHost::GetInstanceId(int32_t* instanceId) {
   return SafeCall([&] { *instanceId = State.InstanceId; });
 }
 
-HRESULT SimHost::SelectFromBrowseEx(int32_t, BSTR, BSTR, VARIANT* value1, VARIANT*, BSTR, BSTR caption, int32_t,
-                                    VARIANT_BOOL, VARIANT_BOOL, int32_t, VARIANT_BOOL* ok) {
+HRESULT SimHost::SelectFromBrowseEx(int32_t browseId, BSTR column1, BSTR column2, VARIANT* value1, VARIANT* value2,
+                                    BSTR filter, BSTR caption, int32_t, VARIANT_BOOL multiSelect,
+                                    VARIANT_BOOL readOnly, int32_t mode, VARIANT_BOOL* ok) {
   return SafeCall([&] {
     Log.Add(SimEventKind::SelectFromBrowse, Text(caption));
+    Selections.push_back(SimSelection{browseId, Text(column1), Text(column2), plat::FromOleVariant(plat::OleVariant(*value1)),
+                                      plat::FromOleVariant(plat::OleVariant(*value2)), Text(filter), Text(caption),
+                                      multiSelect != VARIANT_FALSE, readOnly != VARIANT_FALSE, mode});
     const auto answer = Take(Dialogs.Select);
     *ok = WordBool(answer && *answer);
-    if (answer && *answer) {
-      VariantClear(value1);
-      *value1 = plat::ToOleVariant(**answer).Detach();
+    if (!answer || !*answer) return;
+    VariantClear(value1);
+    *value1 = plat::ToOleVariant(**answer).Detach();
+    if (const auto second = Take(Dialogs.SelectSecond)) {
+      VariantClear(value2);
+      *value2 = plat::ToOleVariant(*second).Detach();
     }
   });
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "host/TarvosIntf.h"
 #include "hostsim/SimDatabase.h"
@@ -43,11 +45,28 @@ struct SimHostState {
 struct SimDialogScript {
   std::deque<bool> YesNo;
   std::deque<std::optional<Variant>> Select;  // nullopt: the user cancels
+  // The second value that a confirmed SelectFromBrowseEx hands back, in order;
+  // without one it keeps what the module passed in.
+  std::deque<Variant> SelectSecond;
   std::deque<bool> ImportFile;
 };
 
 // The text of the database error that a statement failed on purpose carries.
 String InjectedErrorText(int statement);
+
+// One SelectFromBrowseEx as the module asked for it.
+struct SimSelection {
+  int32_t BrowseId = 0;
+  String Column1;
+  String Column2;
+  Variant Value1;
+  Variant Value2;
+  String Filter;
+  String Caption;
+  bool MultiSelect = false;
+  bool ReadOnly = false;
+  int32_t Mode = 0;
+};
 
 class SimHost : public plat::ComObject<ITarvos> {
 public:
@@ -63,6 +82,10 @@ public:
   SimDialogScript Dialogs;
   SimDatabase Database;
   SimLog Log;
+  std::vector<SimSelection> Selections;
+  // The host's captions of attributes ("Table.Column"); an attribute not
+  // listed answers with its own name.
+  std::map<String, String> AttributeCaptions;
   // The host instance that owns this one; none means this one is its own owner.
   plat::ComPtr<ITarvos> Owner;
 

@@ -25,6 +25,7 @@ struct TMessage {
   LRESULT Result = 0;
 };
 
+constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;

@@ -6,8 +6,8 @@
 #include "platform/ui/TreeList.h"
 #include "platform/win/VirtualKeys.h"
 #include "src/runtime/AktualniZaznamy.h"
-#include "src/ui/DBEditTV.h"
-#include "src/ui/TreeListTv.h"
+#include "src/controls/DBEditTV.h"
+#include "src/controls/TreeListTv.h"
 #include "src/ui/VytvorOvladac.h"
 
 namespace plg {

@@ -9,8 +9,8 @@
 #include "src/planning/pfrEditacePlan.h"
 #include "src/runtime/Cisla.h"
 #include "src/runtime/DatumDMY.h"
-#include "src/ui/DBEditTV.h"
-#include "src/ui/TreeListTv.h"
+#include "src/controls/DBEditTV.h"
+#include "src/controls/TreeListTv.h"
 
 namespace plg {
 

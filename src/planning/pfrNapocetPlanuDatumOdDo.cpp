@@ -2,7 +2,7 @@
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Label.h"
-#include "src/ui/DBEditTV.h"
+#include "src/controls/DBEditTV.h"
 #include "src/ui/VytvorOvladac.h"
 
 namespace plg {

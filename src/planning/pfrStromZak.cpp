@@ -6,7 +6,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/TreeList.h"
-#include "src/ui/TreeListTv.h"
+#include "src/controls/TreeListTv.h"
 #include "src/ui/VytvorOvladac.h"
 
 namespace plg {

@@ -4,6 +4,11 @@
 
 #include "platform/core/String.h"
 
+namespace plat {
+class TCustomForm;
+class TWinControl;
+}  // namespace plat
+
 namespace plg {
 
 class Tarvos;
@@ -12,5 +17,12 @@ class Tarvos;
 // names (prefix "." caption, the caption trimmed and without ":" and "&").
 // Empty when the host has none, and then the control keeps its caption.
 plat::String PrelozenyPopisek(const Tarvos& tarvos, plat::StringView popisek, plat::StringView prefix);
+
+// Gives the control's caption the host's caption of its attribute: a check box
+// with a caption of its own speaks for itself, any other control through the
+// window's first label that focuses it. Without such a caption, or when the
+// host knows no better one, the caption stays.
+void PrelozPopisek(const Tarvos& tarvos, const plat::TCustomForm* form, plat::TWinControl* control,
+                   plat::StringView prefix);
 
 }  // namespace plg

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panels.h"
 #include "platform/ui/Progress.h"
-#include "src/ui/OknaRutiny.h"
+#include "src/controls/OknaRutiny.h"
 #include "src/ui/RozsahPruhu.h"
 #include "src/ui/VytvorOvladac.h"
 

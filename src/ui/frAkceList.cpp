@@ -13,7 +13,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/win/VirtualKeys.h"
-#include "src/ui/OknaRutiny.h"
+#include "src/controls/OknaRutiny.h"
 #include "src/runtime/Texty.h"
 #include "src/ui/RadkySeznamu.h"
 #include "src/ui/RozsahPruhu.h"

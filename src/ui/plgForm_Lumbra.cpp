@@ -4,7 +4,7 @@
 
 #include "platform/win/Windows.h"
 #include "src/runtime/THGlob.h"
-#include "src/ui/DBEditTV.h"
+#include "src/controls/DBEditTV.h"
 #include "src/ui/plgFormHistorie.h"
 
 namespace plg {

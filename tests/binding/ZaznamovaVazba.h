@@ -14,7 +14,9 @@ namespace plg::testy {
 class TZaznamovaVazba : public TObjNapoj {
 public:
   TZaznamovaVazba(std::vector<std::string>& zaznam, std::string jmeno, bool napojovatko_ = true)
-      : TObjNapoj(napojovatko_), zaznam_(zaznam), jmeno_(std::move(jmeno)) {}
+      : TObjNapoj(Tarvos(), napojovatko_, TZadaniVazby{}, new TLocalField(plat::Null(), true, {})),
+        zaznam_(zaznam),
+        jmeno_(std::move(jmeno)) {}
   ~TZaznamovaVazba() override { Zapis("free"); }
 
   void napln(bool sFiltrem) override {
@@ -26,6 +28,9 @@ public:
     Zapis("dataOK");
     return Platna;
   }
+
+  void nextControl() override {}
+  bool IsRO() override { return false; }
 
   bool Platna = true;
   std::function<void()> PriNaplneni;

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ShortCut.h"
 #include "platform/win/VirtualKeys.h"
-#include "src/ui/DBEditTV.h"
+#include "src/controls/DBEditTV.h"
 #include "tests/planning/EditacePlanuPodpora.h"
 
 namespace plg::editaceplanu {

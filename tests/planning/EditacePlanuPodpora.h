@@ -19,7 +19,7 @@
 #include "platform/win/Application.h"
 #include "src/planning/pfrEditacePlan.h"
 #include "src/plugin/ResetProcesu.h"
-#include "src/ui/TreeListTv.h"
+#include "src/controls/TreeListTv.h"
 
 namespace plg::editaceplanu {
 

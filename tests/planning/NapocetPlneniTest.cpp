@@ -11,7 +11,7 @@
 #include "platform/ui/UserActions.h"
 #include "src/planning/pdmTridy.h"
 #include "src/planning/pfrNapocetPlanuDatumOdDo.h"
-#include "src/ui/DBEditTV.h"
+#include "src/controls/DBEditTV.h"
 #include "tests/planning/PrikazyPodpora.h"
 
 namespace plg::zakazky {

@@ -12,7 +12,7 @@
 #include "platform/ui/TreeList.h"
 #include "platform/ui/UserActions.h"
 #include "src/planning/pfrStromZak.h"
-#include "src/ui/TreeListTv.h"
+#include "src/controls/TreeListTv.h"
 #include "tests/planning/ZakazkaPodpora.h"
 
 namespace plg::zakazky {

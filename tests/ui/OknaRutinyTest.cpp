@@ -7,8 +7,8 @@
 #include "platform/ui/Panels.h"
 #include "platform/ui/Progress.h"
 #include "platform/win/VirtualKeys.h"
-#include "src/ui/OknaRutiny.h"
-#include "src/ui/DBEditTV.h"
+#include "src/controls/OknaRutiny.h"
+#include "src/controls/DBEditTV.h"
 #include "tests/ui/AkceTestPodpora.h"
 
 namespace plg::testy {

@@ -14,7 +14,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/win/VirtualKeys.h"
 #include "src/runtime/THGlob.h"
-#include "src/ui/DBEditTV.h"
+#include "src/controls/DBEditTV.h"
 #include "tests/binding/ZaznamovaVazba.h"
 #include "tests/ui/PredekPodpora.h"
 

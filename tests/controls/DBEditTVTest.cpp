@@ -12,7 +12,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/VirtualKeys.h"
 #include "src/plugin/ResetProcesu.h"
-#include "src/ui/DBEditTV.h"
+#include "src/controls/DBEditTV.h"
 
 namespace plg {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/ui/OknaRutiny.h"
+#include "src/controls/OknaRutiny.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/TextMetrics.h"
-#include "src/ui/DBEditTV.h"
+#include "src/controls/DBEditTV.h"
 
 namespace plg {
 

@@ -1,4 +1,4 @@
-#include "src/ui/ClipbrdTv.h"
+#include "src/controls/ClipbrdTv.h"
 
 #include "platform/win/Clipboard.h"
 

@@ -11,7 +11,7 @@
 #include "platform/win/Clipboard.h"
 #include "platform/win/VirtualKeys.h"
 #include "src/plugin/ResetProcesu.h"
-#include "src/ui/TreeListTv.h"
+#include "src/controls/TreeListTv.h"
 
 namespace plg {
 namespace {

@@ -1,10 +1,10 @@
-#include "src/ui/TreeListTv.h"
+#include "src/controls/TreeListTv.h"
 
 #include <vector>
 
 #include "platform/core/FormatSettings.h"
 #include "platform/ui/HintAction.h"
-#include "src/ui/ClipbrdTv.h"
+#include "src/controls/ClipbrdTv.h"
 
 namespace plg {
 

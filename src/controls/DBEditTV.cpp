@@ -1,4 +1,4 @@
-#include "src/ui/DBEditTV.h"
+#include "src/controls/DBEditTV.h"
 
 #include "platform/core/Format.h"
 #include "platform/ui/TextMetrics.h"

@@ -1,0 +1,21 @@
+#include "src/binding/NapojFloat.h"
+
+#include <utility>
+
+namespace plg {
+
+TObjectFloat::TObjectFloat(Tarvos aTarvos, plat::TCustomForm* form_, plat::TWinControl* ACislo,
+                           TLocalField* fieldID_)
+    : TObjNapoj(std::move(aTarvos), false, TZadaniVazby{.form = form_}, fieldID_),
+      Cislo(TCalcContrN::Create(this, ACislo)) {
+  if (Cislo) Cislo->SetOnExit([this](plat::TObject*) { Cislo_Exit(); });
+  update(false);
+}
+
+void TObjectFloat::napln(bool) { SetValueTise(Cislo.get(), fieldID->AsFloat()); }
+
+bool TObjectFloat::IsRO() { return fieldID->isRO() || (Cislo && Cislo->ReadOnly()); }
+
+void TObjectFloat::Cislo_Exit() { fieldID->SetAsFloat(Cislo->Value()); }
+
+}  // namespace plg
