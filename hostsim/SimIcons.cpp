@@ -14,6 +14,7 @@ constexpr int32_t kLargestSide = 256;
 constexpr uint16_t kIconType = 1;
 constexpr uint32_t kOpaque = 0xFF000000;
 constexpr uint32_t kMaxPaletteBits = 8;
+constexpr char16_t kHostProgram[] = u"Tarvos.exe";
 
 void PutColour(std::vector<uint8_t>& out, plat::TColor colour) {
   out.push_back(static_cast<uint8_t>(colour >> 16));
@@ -166,7 +167,11 @@ plat::HMODULE RegisterHostIcons(std::span<const plat::String> missing) {
     for (int32_t side : kSides) images.push_back(MakeIconImage(side, 32, colour));
     AddGroupIcon(module, name, images, nextId);
   }
-  return plat::RegisterResourceModule(u"Tarvos.exe", std::move(module), true);
+  return plat::RegisterResourceModule(kHostProgram, std::move(module), true);
+}
+
+void EnsureHostIcons() {
+  if (plat::GetModuleHandle(kHostProgram) == 0) RegisterHostIcons();
 }
 
 }  // namespace sim

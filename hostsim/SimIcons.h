@@ -33,5 +33,7 @@ const std::vector<plat::String>& HostIconNames();
 // Registers the host program "Tarvos.exe" with a group icon of 16, 24 and 32
 // pixels for every name but those in `missing`; each icon has its own colour.
 plat::HMODULE RegisterHostIcons(std::span<const plat::String> missing = {});
+// Registers the host program's icons unless a module of that name is there.
+void EnsureHostIcons();
 
 }  // namespace sim

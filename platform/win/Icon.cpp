@@ -74,7 +74,8 @@ HICON TIcon::Handle() {
   if (handle_ != 0 || data_.empty()) return handle_;
   const int32_t width = width_ != 0 ? width_ : kSystemIconSize;
   const int32_t height = height_ != 0 ? height_ : kSystemIconSize;
-  const TEntry& entry = Best(Entries(data_), width);
+  const std::vector<TEntry> entries = Entries(data_);
+  const TEntry& entry = Best(entries, width);
   handle_ = CreateIconFromResourceEx(entry.Image, true, kIconFormatVersion, width, height, 0);
   if (handle_ == 0) throw EInvalidGraphic(u"Invalid icon");
   return handle_;

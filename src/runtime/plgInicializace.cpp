@@ -65,7 +65,7 @@ int32_t NactenaSadaIkon(const Tarvos& tarvos) {
 void NactiSaduIkon(const Tarvos& tarvos) {
   if (DataModuleGlobPLG() != nullptr) return;
   gZvolenaSadaIkon = NactenaSadaIkon(tarvos);
-  VytvorDataModuleGlobPLG();
+  VytvorDataModuleGlobPLG(gZvolenaSadaIkon);
 }
 
 void NactiLegislativu(const Tarvos& tarvos) {
