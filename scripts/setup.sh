@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev
   libicu-dev zlib1g-dev
   python3 sqlfluff
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "platform/win/Resources.h"
 
-#include "platform/core/Format.h"
+#include <string>
+
 #include "platform/core/SysUtils.h"
 
 namespace plat {
@@ -38,7 +39,7 @@ const TLoadedModule* Module(HMODULE handle) {
 
 String NameText(const TResourceName& name) {
   if (const auto* text = std::get_if<String>(&name)) return *text;
-  return Format(u"%d", {std::get<int32_t>(name)});
+  return FromUtf8(std::to_string(std::get<int32_t>(name)));
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ std::span<const uint8_t> FindResource(HMODULE module, const TResourceName& name,
 std::span<const uint8_t> LoadResource(HMODULE module, const TResourceName& name, int32_t type) {
   bool found = false;
   const auto bytes = FindResource(module, name, type, found);
-  if (!found) throw EResNotFound(Format(u"Resource %s not found", {NameText(name)}));
+  if (!found) throw EResNotFound(u"Resource " + NameText(name) + u" not found");
   return bytes;
 }
 
