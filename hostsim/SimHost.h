@@ -9,6 +9,7 @@
 
 #include "host/TarvosIntf.h"
 #include "hostsim/SimDatabase.h"
+#include "hostsim/SimIcons.h"
 #include "hostsim/SimLog.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComPtr.h"
@@ -70,7 +71,8 @@ struct SimSelection {
 
 class SimHost : public plat::ComObject<ITarvos> {
 public:
-  SimHost() = default;
+  // The host's program carries its icons, as a real host's does.
+  SimHost() { EnsureHostIcons(); }
 
   // Starts counting the SQL statements of a call from 1. The statement
   // numbered `failStatement` fails as a host SQL error does, with

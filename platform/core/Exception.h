@@ -46,6 +46,12 @@ private:
   int32_t errorCode_;
 };
 
+// An index outside the range of a list or an array ("Range check error").
+class ERangeError : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // The silent exception that only unwinds (the platform's Abort).
 class EAbort : public Exception {
 public:

@@ -1,6 +1,12 @@
 #include "platform/ui/ImgList.h"
 
+#include "platform/win/Icons.h"
+
 namespace plat {
+
+TCustomImageList::~TCustomImageList() {
+  for (const TEntry& entry : icons_) Release(entry);
+}
 
 void TCustomImageList::SetWidth(int32_t width) {
   if (width == width_) return;
@@ -14,19 +20,67 @@ void TCustomImageList::SetHeight(int32_t height) {
   Clear();
 }
 
+TCustomImageList::TEntry TCustomImageList::Copied(HICON icon) {
+  if (!IsIcon(icon)) return {icon, false};
+  return {CopyIcon(icon), true};
+}
+
+void TCustomImageList::Release(const TEntry& entry) {
+  if (entry.Owned) DestroyIcon(entry.Icon);
+}
+
 int TCustomImageList::AddIcon(HICON icon) {
-  icons_.push_back(icon);
+  icons_.push_back(Copied(icon));
+  Change();
   return Count() - 1;
+}
+
+int TCustomImageList::AddMasked(const TBitmap& bitmap, TColor maskColour) {
+  icons_.push_back({CreateIconFromBitmap(bitmap, maskColour), true});
+  Change();
+  return Count() - 1;
+}
+
+void TCustomImageList::ReplaceIcon(int index, HICON icon) {
+  CheckIndex(index);
+  TEntry& entry = icons_[static_cast<size_t>(index)];
+  const TEntry copy = Copied(icon);
+  Release(entry);
+  entry = copy;
+  Change();
 }
 
 HICON TCustomImageList::Icon(int index) const {
   CheckIndex(index);
-  return icons_[static_cast<size_t>(index)];
+  return icons_[static_cast<size_t>(index)].Icon;
 }
 
 void TCustomImageList::Delete(int index) {
   CheckIndex(index);
+  Release(icons_[static_cast<size_t>(index)]);
   icons_.erase(icons_.begin() + index);
+  Change();
+}
+
+void TCustomImageList::Clear() {
+  for (const TEntry& entry : icons_) Release(entry);
+  icons_.clear();
+  Change();
+}
+
+bool TCustomImageList::Draw(TBitmap& canvas, int32_t x, int32_t y, int index) const {
+  if (index < 0 || index >= Count()) return false;
+  return DrawIconEx(canvas, x, y, icons_[static_cast<size_t>(index)].Icon, width_, height_);
+}
+
+bool TCustomImageList::GetBitmap(int index, TBitmap& bitmap) const {
+  if (index < 0 || index >= Count() || !IsIcon(icons_[static_cast<size_t>(index)].Icon)) return false;
+  bitmap.SetSize(width_, height_);
+  return Draw(bitmap, 0, 0, index);
+}
+
+void TCustomImageList::Change() {
+  if (OnChange) OnChange(*this);
 }
 
 void TCustomImageList::CheckIndex(int index) const {

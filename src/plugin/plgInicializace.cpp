@@ -56,7 +56,7 @@ int32_t NactenaSadaIkon(const Tarvos& tarvos) {
 void NactiSaduIkon(const Tarvos& tarvos) {
   if (DataModuleGlobPLG() != nullptr) return;
   UlozSaduIkon(NactenaSadaIkon(tarvos));
-  VytvorDataModuleGlobPLG();
+  VytvorDataModuleGlobPLG(ZvolenaSadaIkon());
 }
 
 void NactiLegislativu(const Tarvos& tarvos) {

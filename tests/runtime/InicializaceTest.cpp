@@ -146,7 +146,7 @@ TEST_F(Inicializace, TheIconSetIsReadOnceOnHostsThatOfferOne) {
     EXPECT_EQ(dotazy, p.dotazy);
     EXPECT_EQ(ZvolenaSadaIkon(), p.dotazy.empty() ? 0 : 3);
     ASSERT_NE(DataModuleGlobPLG(), nullptr);
-    EXPECT_EQ(DataModuleGlobPLG()->Idx().iiInfo, -1);
+    EXPECT_EQ(DataModuleGlobPLG()->Idx().iiInfo, 11);
     EXPECT_EQ(DataModuleGlobPLG()->ImageList20_20().Width(), 24);
   }
 }
