@@ -1,12 +1,15 @@
-# One library per folder. tv_layer(NAME FOLDER [SHARED] [RECURSE] [EXCLUDE file...] DEPS lib...)
-# builds the folder's sources (a new file joins without editing CMake) and
-# links the libraries below it. The folder may include only itself and the
-# folders of those libraries and of everything they use; the build runs
-# scripts/check-layers.py over the folder and fails on any other include.
+# One library per folder. tv_layer(NAME FOLDER [SHARED] [RECURSE] [EXCLUDE file...]
+# [INNER sub[:sub,...]...] DEPS lib...) builds the folder's sources (a new file
+# joins without editing CMake) and links the libraries below it. The folder may
+# include only itself and the folders of those libraries and of everything they
+# use; the build runs scripts/check-layers.py over the folder and fails on any
+# other include. INNER layers a RECURSE folder's subfolders within the one
+# library: each entry names a subfolder and the subfolders it may include
+# ("ui:core,win"); a subfolder that no entry names fails the build.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(tv_layer name folder)
-  cmake_parse_arguments(ARG "SHARED;RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;RECURSE" "" "DEPS;EXCLUDE;INNER" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
   if(ARG_RECURSE)
     set(glob GLOB_RECURSE)
@@ -42,11 +45,15 @@ function(tv_layer name folder)
   foreach(excluded ${ARG_EXCLUDE})
     list(APPEND checked ${dir}/${excluded})
   endforeach()
+  set(inner)
+  if(ARG_INNER)
+    set(inner --inner ${ARG_INNER})
+  endif()
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layers)
   set(script ${CMAKE_SOURCE_DIR}/scripts/check-layers.py)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${Python3_EXECUTABLE} ${script} --root ${CMAKE_SOURCE_DIR} --folder ${folder}
-            --allowed ${allowed} --stamp ${stamp} -- ${checked}
+            --allowed ${allowed} ${inner} --stamp ${stamp} -- ${checked}
     DEPENDS ${checked} ${script}
     COMMENT "Checking the includes of ${folder}"
     VERBATIM)

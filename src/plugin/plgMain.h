@@ -1,6 +1,7 @@
-// The routines by which a host call reaches its command: the built-in commands
-// of the host's plug-in list and the actions module of the overview that owns
-// an action.
+// The dispatch of a host call by its command ID: the built-in commands of the
+// host's plug-in list, the configuration's hooks, and the actions module of the
+// overview that owns a registered command. The plug-in object decides when
+// each step runs between its version checks.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,14 @@ enum TPrikazPluginu : int32_t {
 };
 
 bool JeInstalacniPrikaz(const Tarvos& tarvos);
+
+// The plug-in list's commands that need no installed version; true when the
+// call is answered.
+bool ObsluzPrikazSeznamuPluginu(const Tarvos& tarvos);
+// The install commands of the plug-in list; true when the installer ran.
+bool ObsluzInstalacniPrikaz(const Tarvos& tarvos);
+// Any other command, once the installed version is known to be sound.
+void RozesliPrikaz(const Tarvos& tarvos);
 
 plat::String SpustAkciPrehledu(const Tarvos& tarvos, uint8_t prehled, const plat::String& guidAkce);
 plat::String SpustExtAkci(const Tarvos& tarvos, int32_t browseID, const plat::String& guidAkce);

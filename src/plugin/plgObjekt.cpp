@@ -5,15 +5,10 @@
 #include "platform/com/Safecall.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
-#include "platform/core/SysUtils.h"
 #include "platform/win/Application.h"
 #include "platform/win/Windows.h"
-#include "src/definitions/DotazyKatalogu.h"
-#include "src/definitions/plgAccessors.h"
-#include "src/definitions/plgLookups.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
-#include "src/runtime/SqlLiteraly.h"
 #include "src/plugin/plgInicializace.h"
 #include "src/runtime/plgKonfig.h"
 #include "src/plugin/plgMain.h"
@@ -71,19 +66,6 @@ void PrevezmiFontTarvosu(const Tarvos& tarvos) {
   plat::Screen().MenuFont() = font;
 }
 
-// The built-in commands of the host's plug-in list that need no installed
-// version; true when the call is answered.
-bool ObsluzPrikazSeznamuPluginu(const Tarvos& tarvos) {
-  if (tarvos.GetBrowseId() != CisloSeznamuPluginu) return false;
-  switch (tarvos.GetCommandId()) {
-    case ppOdinstalace: PluginKonfig().PluginUninstall(tarvos); return true;
-    case ppPrekladyDoDLL: PrekladyDoDLL(tarvos); return true;
-    case ppPrekladyNaWeb: PrekladyNaWeb(tarvos); return true;
-    case ppOPluginu: ZobrazOPluginu(tarvos); return true;
-    default: return false;
-  }
-}
-
 void OverVerziSQLServeru(const Tarvos& tarvos) {
   const int32_t minimum = PluginKonfig().PluginMinimalniPozadovanaVerzeSQLServeru();
   if (tarvos.GetSqlServerVersion() < minimum)
@@ -111,71 +93,6 @@ String VDatabaziJeStarsi(const String& verzeDB) {
 
 String InstalaceNedokoncena() {
   return Hlavicka() + VratHlasku(kHlaskaInstalaceNedokoncena) + u"\r\001" + VratHlasku(kHlaskaSpustitInstalaci) + u"\001";
-}
-
-// The action GUID as registered actions carry it, in braces.
-String VSlozenychZavorkach(const String& guid) {
-  if (!guid.empty() && guid.front() == u'{') return guid;
-  return u"{" + guid + u"}";
-}
-
-// A command whose GUID is not one is a corrupted registration; nothing is
-// composed from it.
-String JmenoProceduryPrikazu(int32_t prikaz, const String& guidAkce) {
-  try {
-    return u"dbo.epx_" + PluginKonfig().PluginSystemoveJmeno() + u"_" + GuidToHexDigits(guidAkce);
-  } catch (const plat::EConvertError&) {
-    throw plat::Exception(
-        Format(u"Registrace příkazu ID %d v TabExtKom je poškozená: %s není GUID.", {prikaz, guidAkce}));
-  }
-}
-
-// The first column of the first row as text; empty when there is no row or
-// the value is NULL, both of which mean that there is no action to run.
-String PrvniText(const TvQuery& q, int sloupec) {
-  if (q.Eof()) return String();
-  const plat::Variant hodnota = q.GetValue(sloupec);
-  return plat::VarIsNull(hodnota) ? String() : hodnota.AsString();
-}
-
-void SpustAkciPrikazu(const Tarvos& tarvos, int32_t prikaz) {
-  const String guidZTabExtKom = PrvniText(
-      tarvos.OpenSql(Format(u"SELECT CAST(CAST(GUID AS UNIQUEIDENTIFIER) AS NVARCHAR(36))\rFROM TabExtKom WHERE ID=%d",
-                            {prikaz})),
-      0);
-  if (guidZTabExtKom.empty()) return;
-  const String guidAkce = u"{" + guidZTabExtKom + u"}";
-  const String procedura = JmenoProceduryPrikazu(prikaz, guidAkce);
-  const TvQuery test =
-      tarvos.OpenSql(u"IF OBJECT_ID(" + QuotedStrN(procedura) + u", N'P') IS NULL SELECT 0 ELSE SELECT 1");
-  if (test.GetValue(0).AsInteger() == 1) {
-    const TvQuery vysledek = tarvos.OpenSql(u"EXEC " + procedura);
-    const String guid = PrvniText(vysledek, 0);
-    if (guid.empty()) return;
-    const String prehled = vysledek.GetValue(1).AsString();
-    const uint8_t index = JeViewPluginu(prehled) ? IndexPrehledu(prehled) : 0;
-    if (index != 0)
-      SpustAkciPrehledu(tarvos, index, VSlozenychZavorkach(guid));
-    else
-      SpustExtAkci(tarvos, plat::StrToInt(prehled), VSlozenychZavorkach(guid));
-    return;
-  }
-  const uint8_t index = JeUzivatelskyPrehled(tarvos.GetBrowseId()) ? IndexPrehledu(tarvos.GetBrowseSysName()) : 0;
-  if (index != 0)
-    SpustAkciPrehledu(tarvos, index, guidAkce);
-  else
-    SpustExtAkci(tarvos, tarvos.GetBrowseId(), guidAkce);
-}
-
-void RozesliPrikaz(const Tarvos& tarvos) {
-  if (tarvos.GetCommandId() == ppLaditController)
-    LaditController(tarvos);
-  else if (tarvos.GetCommandId() == ppBezPrikazu)
-    PluginKonfig().ExtKomIDJeRovnoNule(tarvos);
-  else if (tarvos.GetCommandId() == ppKonfigurace)
-    PluginKonfig().PluginConfiguration(tarvos);
-  else
-    SpustAkciPrikazu(tarvos, tarvos.GetCommandId());
 }
 
 }  // namespace
@@ -225,10 +142,7 @@ void TPluginObject::ProvedKroky(const Tarvos& tarvos) {
   const String verzeDB = NactiVerziZDB(tarvos, zmenyOK);
   const uint8_t porovnani = PorovnejVerzi(verzeDB);
   if (porovnani == VerzeVDBNovejsi) throw plat::Exception(VDatabaziJeNovejsi(verzeDB));
-  if (tarvos.GetBrowseId() == CisloSeznamuPluginu && JeInstalacniPrikaz(tarvos)) {
-    SpustInstalaci(tarvos, tarvos.GetCommandId() == ppTichaInstalace);
-    return;
-  }
+  if (ObsluzInstalacniPrikaz(tarvos)) return;
   if (porovnani == VerzeVDBStarsi) throw plat::Exception(VDatabaziJeStarsi(verzeDB));
   if (!zmenyOK) throw plat::Exception(InstalaceNedokoncena());
   RozesliPrikaz(tarvos);

@@ -71,26 +71,12 @@ TEST_F(DeclarationsTest, BoundedAccessorsStayInsideTheirArrays) {
   EXPECT_EQ(VratVazbu(4), nullptr);
 }
 
-TEST(DeclarationAccessors, ProductionSetKeepsTheNoneEntries) {
+// The production set's own arrays; their empty entries 0 are checked in
+// NultaPolozkaTest.cpp.
+TEST(DeclarationAccessors, BoundedAccessorsStayInsideTheProductionArrays) {
   NastavZdrojDeklaraci(ProductionDeclarations);
   ResetDeclarations();
   OverMeze();
-  EXPECT_EQ(VratTabulku(0), nullptr);
-  EXPECT_EQ(VratJmenoSysTabulky(0), u"");
-  ASSERT_NE(VratExtAkci(0), nullptr);
-  EXPECT_EQ(VratExtAkci(0)->BrowseID, 0);
-  EXPECT_EQ(VratExtAkci(0)->DMAkceClass, nullptr);
-  EXPECT_TRUE(VratExtAtribut(0)->JmenoTabulky.empty());
-  EXPECT_TRUE(VratUlozenouProceduru(0)->Text.empty());
-  EXPECT_TRUE(VratUzivatelskouFunkci(0)->Text.empty());
-  EXPECT_TRUE(VratVazbu(0)->GUIDVazby.empty());
-  EXPECT_EQ(VratZmenovySkript(0)->PlatiOd, 0x010020050210);
-  EXPECT_TRUE(VratZmenovySkript(0)->Skript.empty());
-  EXPECT_EQ(VratZmenovySkript(1), nullptr);
-  const DeclarationStore& d = Declarations();
-  EXPECT_EQ(d.GplgBrowse.at(0).SelfIdent, bZadny);
-  EXPECT_EQ(d.GplgSoudky.at(0).SelfIdent, sdNeniVidet);
-  EXPECT_EQ(d.GplgEditorControllery.at(0).ControllerClass, nullptr);
 }
 
 TEST_F(DeclarationsTest, TablesByIndex) {

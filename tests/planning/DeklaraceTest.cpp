@@ -2,6 +2,7 @@
 // order, and the values that the installer and the runtime take from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <fstream>
@@ -61,36 +62,49 @@ bool ObsahujeBezOhleduNaVelikost(const std::vector<String>& jmena, const String&
   return false;
 }
 
-TEST_F(ProdukcniDeklarace, EveryArrayHoldsItsEmptyEntryAndTheDeclarations) {
+// The column names of a comma list ("a,b"), without blanks.
+std::vector<String> SeznamSloupcu(const String& text) {
+  plat::TStringList seznam;
+  seznam.SetCommaText(text);
+  std::vector<String> jmena;
+  for (int i = 0; i < seznam.Count(); ++i) jmena.push_back(plat::Trim(seznam[i]));
+  return jmena;
+}
+
+// The columns that an overview shows by default: the lines after "SELECT ",
+// none for "*".
+std::vector<String> SloupcePrehledu(const TplgVychoziNastaveniBrowse& p) {
+  if (p.SELECT == u"*") return {};
+  std::vector<String> radky = Radky(p.SELECT);
+  EXPECT_FALSE(radky.empty());
+  if (!radky.empty()) {
+    EXPECT_EQ(radky.front(), u"SELECT ");
+    radky.erase(radky.begin());
+  }
+  return radky;
+}
+
+// How many declarations each array holds after its empty entry 0 (whose
+// checks are in tests/definitions/NultaPolozkaTest.cpp).
+TEST_F(ProdukcniDeklarace, EveryArrayHoldsTheDeclarations) {
   EXPECT_EQ(D().GplgTabulky.size(), 5u);
-  EXPECT_EQ(D().GplgTabulky[0], nullptr);
   EXPECT_EQ(D().GplgBrowse.size(), 5u);
   EXPECT_EQ(D().GplgSoudky.size(), 1u);
   EXPECT_EQ(D().GplgEditorControllery.size(), 1u);
 
-  EXPECT_EQ(VratExtAkci(0)->BrowseID, 0);
   EXPECT_NE(VratExtAkci(7), nullptr);
   EXPECT_EQ(VratExtAkci(8), nullptr);
-  EXPECT_TRUE(VratExtAtribut(0)->JmenoTabulky.empty());
   EXPECT_NE(VratExtAtribut(25), nullptr);
   EXPECT_EQ(VratExtAtribut(26), nullptr);
-  EXPECT_TRUE(VratExtTrigger(0)->JmenoTabulky.empty());
   EXPECT_NE(VratExtTrigger(4), nullptr);
   EXPECT_EQ(VratExtTrigger(5), nullptr);
-  EXPECT_TRUE(VratUlozenouProceduru(0)->Text.empty());
   EXPECT_NE(VratUlozenouProceduru(8), nullptr);
   EXPECT_EQ(VratUlozenouProceduru(9), nullptr);
-  EXPECT_TRUE(VratUzivatelskouFunkci(0)->Text.empty());
   EXPECT_NE(VratUzivatelskouFunkci(2), nullptr);
   EXPECT_EQ(VratUzivatelskouFunkci(3), nullptr);
-  EXPECT_TRUE(VratVazbu(0)->GUIDVazby.empty());
   EXPECT_NE(VratVazbu(3), nullptr);
   EXPECT_EQ(VratVazbu(4), nullptr);
-
-  // The base version from which change scripts would count; there is no script.
-  ASSERT_NE(VratZmenovySkript(0), nullptr);
-  EXPECT_EQ(VratZmenovySkript(0)->PlatiOd, 0x010020050210);
-  EXPECT_TRUE(VratZmenovySkript(0)->Skript.empty());
+  // There is no change script.
   EXPECT_EQ(VratZmenovySkript(1), nullptr);
 }
 
@@ -367,15 +381,7 @@ TEST_F(ProdukcniDeklarace, OverviewsShowTheirTablesThroughTheirViews) {
     EXPECT_EQ(SqlBody(o.view), o.definice);
     EXPECT_EQ(p.DMAkceClass, o.akce);
     EXPECT_EQ(IndexPrehledu(o.view), o.index);
-    if (o.sloupce.empty()) {
-      EXPECT_EQ(p.SELECT, u"*");
-    } else {
-      std::vector<String> radky = Radky(p.SELECT);
-      ASSERT_FALSE(radky.empty());
-      EXPECT_EQ(radky.front(), u"SELECT ");
-      radky.erase(radky.begin());
-      EXPECT_EQ(radky, o.sloupce);
-    }
+    EXPECT_EQ(SloupcePrehledu(p), o.sloupce);
     // Nothing else: no standard actions, folder, parent, sort, guide, filters or blob table.
     EXPECT_TRUE(p.GUID_ActionNew.empty() && p.GUID_ActionEdit.empty() && p.GUID_ActionDelete.empty());
     EXPECT_TRUE(p.ORDERBY.empty() && p.BlobTableName.empty() && p.Pomocnicek.empty());
@@ -387,22 +393,96 @@ TEST_F(ProdukcniDeklarace, OverviewsShowTheirTablesThroughTheirViews) {
   }
 }
 
-// A default column or a view column that the main table lacks would break the
-// overview's registration or the view itself.
-TEST_F(ProdukcniDeklarace, OverviewsNameOnlyColumnsOfTheirMainTables) {
-  for (const OcekavanyPrehled& o : kPrehledy) {
-    SCOPED_TRACE(plat::ToUtf8(o.view));
-    const std::vector<String> sloupce = JmenaSloupcu(*VratTabulku(o.tabulka));
-    for (const String& s : o.sloupce) EXPECT_TRUE(ObsahujeBezOhleduNaVelikost(sloupce, s)) << plat::ToUtf8(s);
+// What the declarations must keep among themselves, whatever they declare.
+
+// An index, a default overview column or a view column that its table lacks
+// would break the installation or the view itself.
+TEST_F(ProdukcniDeklarace, ColumnsThatDeclarationsNameBelongToTheirTables) {
+  for (int i = 1; const TplgTabulkaDef* t = VratTabulku(i); ++i) {
+    SCOPED_TRACE(plat::ToUtf8(t->JmenoSys));
+    const std::vector<String> sloupce = JmenaSloupcu(*t);
+    for (const TplgConstraintTabulky& c : t->Constraints)
+      for (const String& s : SeznamSloupcu(c.Atributy))
+        EXPECT_TRUE(ObsahujeBezOhleduNaVelikost(sloupce, s)) << plat::ToUtf8(c.Atributy);
   }
-  // The one view that lists its columns lists all of them, in order.
-  const String definice = D().GplgBrowse[bGTabPrehledKapacitOdddeleni].DefiniceView;
-  const String seznam = definice.substr(7, definice.find(u" FROM ") - 7);
-  plat::TStringList sloupceView;
-  sloupceView.SetCommaText(seznam);
-  const std::vector<String> tabulka = JmenaSloupcu(*VratTabulku(tGTabPrehledKapacitOdddeleni));
-  ASSERT_EQ(sloupceView.Count(), static_cast<int>(tabulka.size()));
-  for (int i = 0; i < sloupceView.Count(); ++i) EXPECT_TRUE(plat::SameText(sloupceView[i], tabulka[i]));
+  for (std::size_t i = 1; i < D().GplgBrowse.size(); ++i) {
+    const TplgVychoziNastaveniBrowse& p = D().GplgBrowse[i];
+    SCOPED_TRACE(plat::ToUtf8(p.JmenoView));
+    const TplgTabulkaDef* t = VratTabulku(p.HlavniTabulka);
+    ASSERT_NE(t, nullptr);
+    const std::vector<String> sloupce = JmenaSloupcu(*t);
+    for (const String& s : SloupcePrehledu(p)) EXPECT_TRUE(ObsahujeBezOhleduNaVelikost(sloupce, s)) << plat::ToUtf8(s);
+    // A view that lists its columns lists all of its table's, in order.
+    const String definice = p.DefiniceView;
+    const size_t od = definice.find(u" FROM ");
+    ASSERT_TRUE(definice.starts_with(u"SELECT ") && od != String::npos);
+    const String seznam = definice.substr(7, od - 7);
+    if (seznam == u"*") continue;
+    const std::vector<String> view = SeznamSloupcu(seznam);
+    ASSERT_EQ(view.size(), sloupce.size());
+    for (std::size_t k = 0; k < view.size(); ++k) EXPECT_TRUE(plat::SameText(view[k], sloupce[k])) << k;
+  }
+}
+
+// A relation joins the view on its left to the host table on its right; the
+// view's side names a column of the view's table.
+TEST_F(ProdukcniDeklarace, RelationsJoinRealColumns) {
+  const std::regex spojeni(R"((\w+)\.(\w+)=(\w+)\.(\w+))");
+  for (int i = 1; const TplgVztahDef* v = VratVazbu(i); ++i) {
+    SCOPED_TRACE(plat::ToUtf8(v->Join));
+    const std::string join = plat::ToUtf8(v->Join);
+    std::smatch casti;
+    ASSERT_TRUE(std::regex_match(join, casti, spojeni));
+    EXPECT_EQ(casti[1].str(), plat::ToUtf8(v->TabLStr));
+    EXPECT_EQ(casti[3].str(), plat::ToUtf8(v->TabPStr));
+    const TplgBrowse prehled = IndexPrehledu(v->TabLStr);
+    ASSERT_NE(prehled, bZadny);
+    EXPECT_NE(NajdiAtribut(D().GplgBrowse[prehled].HlavniTabulka, plat::FromUtf8(casti[2].str())), nullptr);
+  }
+}
+
+// Every overview's view is one of the embedded bodies, and every embedded body
+// is installed by exactly one declaration: a body nobody installs, or a view
+// the installer would create from another text, is a fault either way.
+TEST_F(ProdukcniDeklarace, EveryEmbeddedBodyIsInstalledByOneDeclaration) {
+  std::vector<std::u16string_view> instalovane;
+  for (std::size_t i = 1; i < D().GplgBrowse.size(); ++i) {
+    const TplgVychoziNastaveniBrowse& p = D().GplgBrowse[i];
+    SCOPED_TRACE(plat::ToUtf8(p.JmenoView));
+    EXPECT_FALSE(SqlBody(p.JmenoView).empty());
+    EXPECT_EQ(SqlBody(p.JmenoView), p.DefiniceView);
+    EXPECT_EQ(IndexPrehledu(p.JmenoView), static_cast<TplgBrowse>(i));
+    instalovane.push_back(p.DefiniceView);
+  }
+  for (int i = 1; const TplgUlozenaProcedura* p = VratUlozenouProceduru(i); ++i) instalovane.push_back(p->Text);
+  for (int i = 1; const TplgUzivatelskaFunkce* f = VratUzivatelskouFunkci(i); ++i) instalovane.push_back(f->Text);
+  for (int i = 1; const TplgExterniTrigger* t = VratExtTrigger(i); ++i) instalovane.push_back(t->TriggerSkript);
+  for (const std::u16string_view jmeno : SqlBodyNames()) {
+    EXPECT_EQ(std::count(instalovane.begin(), instalovane.end(), SqlBody(jmeno)), 1) << plat::ToUtf8(String(jmeno));
+  }
+  EXPECT_EQ(instalovane.size(), SqlBodyNames().size());
+}
+
+// The host tells relations and actions apart by their GUIDs alone.
+TEST_F(ProdukcniDeklarace, GuidsAreWellFormedAndUnique) {
+  std::vector<String> guidy;
+  for (int i = 1; const TplgVztahDef* v = VratVazbu(i); ++i) guidy.push_back(v->GUIDVazby);
+  for (std::size_t i = 1; i < D().GplgBrowse.size(); ++i) {
+    const TplgVychoziNastaveniBrowse& p = D().GplgBrowse[i];
+    for (const String* g : {&p.GUID_ActionNew, &p.GUID_ActionEdit, &p.GUID_ActionDelete})
+      if (!g->empty()) guidy.push_back(*g);
+  }
+  for (int i = 1; const TplgExtAkceDef* a = VratExtAkci(i); ++i) {
+    for (const String* g : {&a->GUID_ActionNew, &a->GUID_ActionEdit})
+      if (!g->empty()) guidy.push_back(*g);
+  }
+  ASSERT_FALSE(guidy.empty());
+  const std::regex tvar(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\})", std::regex::icase);
+  std::set<String> videne;
+  for (const String& g : guidy) {
+    EXPECT_TRUE(std::regex_match(plat::ToUtf8(g), tvar)) << plat::ToUtf8(g);
+    EXPECT_TRUE(videne.insert(plat::UpperCase(g)).second) << plat::ToUtf8(g) << " twice";
+  }
 }
 
 TEST_F(ProdukcniDeklarace, ExternalActionsBindTheirModulesToHostOverviews) {
@@ -459,11 +539,6 @@ TEST_F(ProdukcniDeklarace, RelationsLeadFromTheCapacityViewsToHostTables) {
     EXPECT_TRUE(v->NazevPL.empty() && v->NazevPLSys.empty());
     EXPECT_EQ(v->TypPL, tvZadny);
     EXPECT_EQ(v->Join, o.join);
-    // The view's side of the join is a column of the overview's main table.
-    const TplgBrowse prehled = IndexPrehledu(v->TabLStr);
-    ASSERT_NE(prehled, bZadny);
-    const String sloupec = v->Join.substr(v->TabLStr.size() + 1, v->Join.find(u'=') - v->TabLStr.size() - 1);
-    EXPECT_NE(NajdiAtribut(D().GplgBrowse[prehled].HlavniTabulka, sloupec), nullptr) << plat::ToUtf8(sloupec);
   }
 }
 

@@ -6,13 +6,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/ui/Accelerators.h"
-#include "platform/ui/Buttons.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ShortCut.h"
 #include "platform/win/VirtualKeys.h"
 #include "src/controls/DBEditTV.h"
 #include "tests/planning/EditacePlanuPodpora.h"
+#include "tests/support/Vzor.h"
 
 namespace plg::editaceplanu {
 namespace {
@@ -53,72 +50,19 @@ std::vector<String> Terminy(const std::map<int, String>& neprazdne) {
 const std::map<int, String> kUlozeneTerminy{
     {1, u"3.3.2025-21.3.2025"}, {4, u"17.3.2025-28.3.2025"}, {7, u"1.4.2025-30.4.2025"}, {11, u"2.6.2025-27.6.2025"}};
 
-TEST_F(EditacePlanuTest, TheWindowHoldsItsDateEditsGridsColumnsAndActions) {
+// The window as its user meets it, with its layout, against the reviewed text
+// in golden/EditacePlanu.txt (tests/support/Vzor.h says how to regenerate it).
+TEST_F(EditacePlanuTest, TheWindowLayoutIsTheReviewedOne) {
   ASSERT_TRUE(Otevri([](TfrmPlgEditacePlanu& okno) {
-    EXPECT_EQ(okno.Caption(), u"Plán potenciální zakázky");
-    EXPECT_EQ(okno.Constraints().MinWidth, 885);
-    EXPECT_EQ(okno.Constraints().MinHeight, 538);
-    EXPECT_FALSE(okno.SpeedButtonAkce->Visible());
-
-    EXPECT_EQ(plat::StripHotkey(okno.LabelPrTerminObj->Caption()), u"Předpokládaný termín objednávky");
-    EXPECT_EQ(okno.LabelPrTerminObj->FocusControl(), okno.c_PrTerminObj);
-    EXPECT_EQ(plat::StripHotkey(okno.LabelTerminDodani->Caption()), u"Termín dodání");
-    EXPECT_EQ(okno.LabelTerminDodani->FocusControl(), okno.c_TerminDodani);
-
-    struct {
-      plat::TButton* tlacitko;
-      plat::TAction* akce;
-      const char16_t* popisek;
-      plat::TShortCut klavesa;
-    } const akce[] = {
-        {okno.Button1, okno.ActionPridat, u"F2 - Přidat", plat::ShortCut(plat::VK_F2, 0)},
-        {okno.Button2, okno.ActionSmazat, u"Smazat", plat::ShortCut(plat::VK_DELETE, 0)},
-        {okno.Button3, okno.ActionPrednabidnoutPlany, u"Přednabídnout plány", plat::scNone},
-    };
-    for (const auto& a : akce) {
-      EXPECT_EQ(a.akce->Caption(), a.popisek);
-      EXPECT_EQ(a.akce->ShortCut(), a.klavesa) << plat::ToUtf8(a.popisek);
-      EXPECT_EQ(a.tlacitko->Action(), a.akce);
-      EXPECT_EQ(plat::StripHotkey(a.tlacitko->Caption()), a.popisek);
-    }
-    EXPECT_EQ(plat::StripHotkey(okno.cOk->Caption()), u"Ok");
-    EXPECT_EQ(plat::StripHotkey(okno.cStorno->Caption()), u"Storno");
-
-    // The dates grid: the hidden row ID, the row's name, one date column per plan column.
+    vzor::PorovnejSeVzorem(vzor::OknoJakoText(okno), "planning/golden/EditacePlanu.txt");
+    // What the text does not show: the hidden row numbers of the dates grid
+    // and how the hours grid is edited.
     const plat::TTreeList& datumy = *okno.dxTLDatumy;
-    ASSERT_EQ(datumy.ColumnCount(), 17);
-    EXPECT_EQ(datumy.Columns(0)->Name(), u"col_TLDatumy_ID");
-    EXPECT_FALSE(datumy.Columns(0)->Visible());
-    EXPECT_EQ(datumy.Columns(1)->Name(), u"col_TLDatumy_TYP_DATUM");
-    EXPECT_EQ(datumy.Columns(1)->Caption(), u"Datum");
     ASSERT_EQ(datumy.Count(), 2);
     EXPECT_EQ(datumy.Items(0)->Values(0), Variant(int32_t{1}));
-    EXPECT_EQ(datumy.Items(0)->Texts(1), u"Zahájení");
     EXPECT_EQ(datumy.Items(1)->Values(0), Variant(int32_t{2}));
-    EXPECT_EQ(datumy.Items(1)->Texts(1), u"Ukončení");
-
-    // The hours grid: the operation, then one right-aligned whole-number column per plan column.
-    const plat::TTreeList& plany = *okno.dxTLPlany;
-    EXPECT_FALSE(plany.ShowRoot());
-    EXPECT_TRUE(plany.EditingEnabled());
-    ASSERT_EQ(plany.ColumnCount(), 16);
-    EXPECT_EQ(plany.Columns(0)->Name(), u"col_TLPlany_OPERACE");
-    EXPECT_EQ(plany.Columns(0)->Caption(), u"Operace/Stanice");
-    for (const TOcekavanySloupec& s : kPlanoveSloupce) {
-      const plat::TTreeListColumn* datum = datumy.Columns(s.Cislo + 1);
-      EXPECT_EQ(datum->Name(), u"col_TLDatumy_" + String(s.Pripona));
-      EXPECT_EQ(datum->Caption(), s.Popisek);
-      EXPECT_EQ(datum->Kind(), plat::ckDate);
-      const plat::TTreeListColumn* hodiny = plany.Columns(s.Cislo);
-      EXPECT_EQ(hodiny->Name(), u"col_TLPlany_" + String(s.Pripona));
-      EXPECT_EQ(hodiny->Caption(), s.Popisek);
-      EXPECT_EQ(hodiny->Tag(), s.Cislo);
-      EXPECT_EQ(hodiny->Kind(), plat::ckNumber);
-      EXPECT_EQ(hodiny->Alignment(), plat::taRightJustify);
-      EXPECT_EQ(hodiny->DisplayFormat(), u",0.;-,0.");
-    }
-    for (const plat::TTreeList* grid : {&datumy, &plany})
-      for (int i = 0; i < grid->ColumnCount(); ++i) EXPECT_EQ(grid->Columns(i)->Width(), 140);
+    EXPECT_FALSE(okno.dxTLPlany->ShowRoot());
+    EXPECT_TRUE(okno.dxTLPlany->EditingEnabled());
   }));
 }
 

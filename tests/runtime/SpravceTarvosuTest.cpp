@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "src/definitions/plgClassRefs.h"
+#include "src/runtime/plgSpravce.h"
 #include "tests/runtime/RuntimeTestPodpora.h"
 
 namespace plg::runtimetest {

@@ -4,9 +4,9 @@
 
 #include "platform/core/Format.h"
 #include "src/plugin/plgMain.h"
-#include "tests/runtime/RuntimeTestPodpora.h"
+#include "tests/plugin/PluginTestPodpora.h"
 
-namespace plg::runtimetest {
+namespace plg::plugintest {
 namespace {
 
 constexpr int32_t SeznamPluginu = 871;
@@ -306,4 +306,4 @@ TEST_F(InstalacniPrikazy, TheCommandLineKeepsSilentModeAfterAnAttendedInstall) {
 }
 
 }  // namespace
-}  // namespace plg::runtimetest
+}  // namespace plg::plugintest

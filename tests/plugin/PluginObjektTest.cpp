@@ -15,9 +15,9 @@
 #include "platform/win/Application.h"
 #include "platform/win/MessageBox.h"
 #include "src/runtime/PluginStop.h"
-#include "tests/runtime/RuntimeTestPodpora.h"
+#include "tests/plugin/PluginTestPodpora.h"
 
-namespace plg::runtimetest {
+namespace plg::plugintest {
 namespace {
 
 class PluginObjekt : public VolaniPluginu {};
@@ -138,7 +138,7 @@ TEST_F(ObsluhaVyjimek, ShowsTheTranslatedTextThroughTheHost) {
 TEST_F(ObsluhaVyjimek, FallsBackToTheApplicationsDisplayWhenTheHostCannotShowIt) {
   plat::ComPtr<sim::SimHost> host(new HostBezChybovehoDialogu());
   sim::AnswerCallSetup(host->Database);
-  ASSERT_EQ(runtimetest::Spust(plugin_, host), u"");
+  ASSERT_EQ(plugintest::Spust(plugin_, host), u"");
   ZachytavejOkna();
   plat::Application().HandleException(plat::Exception(u"Chyba v okně"));
   ASSERT_EQ(okna_.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(ObsluhaVyjimek, StaysWithTheObjectThatInstalledItLast) {
   sim::AnswerCallSetup(druhyHost->Database);
   auto druhyPlugin = NovyPlugin();
   ASSERT_EQ(Spust(), u"");
-  ASSERT_EQ(runtimetest::Spust(druhyPlugin, druhyHost), u"");
+  ASSERT_EQ(plugintest::Spust(druhyPlugin, druhyHost), u"");
 
   plugin_.Reset();
   plat::Application().HandleException(plat::Exception(u"5000061"));
@@ -262,4 +262,4 @@ TEST_F(ModulPluginu, AHostCreatesAndCallsThePluginThroughTheModule) {
 }
 
 }  // namespace
-}  // namespace plg::runtimetest
+}  // namespace plg::plugintest

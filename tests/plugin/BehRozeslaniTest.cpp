@@ -5,9 +5,9 @@
 #include "platform/core/Format.h"
 #include "src/definitions/plgKontrolaDefinic.h"
 #include "src/planning/plgProductionDeclarations.h"
-#include "tests/runtime/RuntimeTestPodpora.h"
+#include "tests/plugin/PluginTestPodpora.h"
 
-namespace plg::runtimetest {
+namespace plg::plugintest {
 namespace {
 
 constexpr int32_t Prikaz = 1234;
@@ -277,7 +277,7 @@ TEST_F(BehRozeslani, NestedCallsKeepTheirOwnRegistryEntries) {
     akce_.PriAkci = [&](const SpustenaAkce& a) {
       if (a.Tarvos != Rozhrani(host_)) return;
       SpravceTarvosu().NastavAkce(plg::Tarvos(Rozhrani(host_)), akceVnejsi);
-      EXPECT_EQ(runtimetest::Spust(druhyPlugin, vnoreny), u"");
+      EXPECT_EQ(plugintest::Spust(druhyPlugin, vnoreny), u"");
       EXPECT_EQ(SpravceTarvosu().Pocet(), 1);
       EXPECT_EQ(SpravceTarvosu().VratAkcePrehledu(plg::Tarvos(Rozhrani(host_))), akceVnejsi);
       EXPECT_EQ(SpravceTarvosu().VratVlastnika(plg::Tarvos(Rozhrani(vnoreny))).Get(), Rozhrani(host_));
@@ -337,4 +337,4 @@ TEST_F(LadeniControlleru, AControllerDeclaredForTheFormIsHandedToTheHost) {
 }
 
 }  // namespace
-}  // namespace plg::runtimetest
+}  // namespace plg::plugintest
