@@ -1,5 +1,6 @@
 #include "src/installer/plgAutoImp.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -43,6 +44,15 @@ constexpr int32_t KodJazyka7 = 7;
 
 constexpr uint8_t TypZurnaluOdmitnuto = 1;
 constexpr int32_t KodZurnaluAutoImport = 55;
+
+// The layout: the text and the boxes right of the icon, the buttons at the bottom right.
+constexpr int32_t SirkaOkna = 360;
+constexpr int32_t VyskaOkna = 270;
+constexpr int32_t VedleIkony = 56;
+constexpr int32_t Okraj = 8;
+constexpr int32_t RadekBoxu = 24;
+constexpr int32_t PrvniBox = 124;
+constexpr int32_t HorniTlacitek = 208;
 
 constexpr TplgTxt HlaskaOK = 1;
 constexpr TplgTxt HlaskaStorno = 2;
@@ -133,7 +143,7 @@ int32_t KodJazyka() {
 plat::TCheckBox* VytvorCheckBox(TfrmPlgAutoImport& okno, StringView jmeno, TplgTxt popisek, int32_t nahore) {
   auto* box = VytvorOvladac<plat::TCheckBox>(okno, okno, jmeno);
   box->SetCaption(VratHlasku(popisek));
-  box->SetBounds(56, nahore, 280, 17);
+  box->SetBounds(VedleIkony, nahore, SirkaOkna - VedleIkony - 3 * Okraj, 17);
   box->SetEnabled(false);
   return box;
 }
@@ -141,7 +151,7 @@ plat::TCheckBox* VytvorCheckBox(TfrmPlgAutoImport& okno, StringView jmeno, TplgT
 plat::TButton* VytvorTlacitko(TfrmPlgAutoImport& okno, StringView jmeno, TplgTxt popisek, int32_t vlevo) {
   auto* tlacitko = VytvorOvladac<plat::TButton>(okno, okno, jmeno);
   tlacitko->SetCaption(VratHlasku(popisek));
-  tlacitko->SetBounds(vlevo, 208, 75, 25);
+  tlacitko->SetBounds(vlevo, HorniTlacitek, 75, 25);
   return tlacitko;
 }
 
@@ -151,24 +161,24 @@ TfrmPlgAutoImport::TfrmPlgAutoImport(plat::TComponent* AOwner, Tarvos aTarvos, c
     : TfrmPlgPredek(AOwner), FTarvos_(std::move(aTarvos)) {
   SetName(u"frmPlgAutoImport");
   SetBorderIcons(plat::biSystemMenu);
-  SetBounds(0, 0, 360, 270);
+  SetBounds(0, 0, SirkaOkna, VyskaOkna);
   SetCaption(Format(u"Import - plugin %s", {verejneJmeno}));
 
   lbInfo = VytvorOvladac<plat::TLabel>(*this, *this, u"lbInfo");
   lbInfo->SetWordWrap(true);
-  lbInfo->SetBounds(56, 8, 288, 96);
+  lbInfo->SetBounds(VedleIkony, Okraj, SirkaOkna - VedleIkony - 2 * Okraj, PrvniBox - 3 * Okraj);
   lbInfo->SetCaption(Format(VratHlasku(HlaskaInfo), {verejneJmeno}));
   Bevel1 = VytvorOvladac<plat::TBevel>(*this, *this, u"Bevel1");
-  Bevel1->SetBounds(8, 112, 336, 2);
-  chbTiskForm = VytvorCheckBox(*this, u"chbTiskForm", Dvojice[0].Popisek, 124);
-  chbFiltry = VytvorCheckBox(*this, u"chbFiltry", Dvojice[1].Popisek, 148);
-  chbOpisy = VytvorCheckBox(*this, u"chbOpisy", Dvojice[2].Popisek, 172);
+  Bevel1->SetBounds(Okraj, PrvniBox - Okraj - 4, SirkaOkna - 3 * Okraj, 2);
+  chbTiskForm = VytvorCheckBox(*this, u"chbTiskForm", Dvojice[0].Popisek, PrvniBox);
+  chbFiltry = VytvorCheckBox(*this, u"chbFiltry", Dvojice[1].Popisek, PrvniBox + RadekBoxu);
+  chbOpisy = VytvorCheckBox(*this, u"chbOpisy", Dvojice[2].Popisek, PrvniBox + 2 * RadekBoxu);
   Bevel2 = VytvorOvladac<plat::TBevel>(*this, *this, u"Bevel2");
-  Bevel2->SetBounds(8, 198, 336, 2);
-  bOK = VytvorTlacitko(*this, u"bOK", HlaskaOK, 188);
+  Bevel2->SetBounds(Okraj, HorniTlacitek - Okraj - 2, SirkaOkna - 3 * Okraj, 2);
+  bOK = VytvorTlacitko(*this, u"bOK", HlaskaOK, SirkaOkna - 172);
   bOK->SetDefault(true);
   bOK->SetModalResult(plat::mrOk);
-  bStorno = VytvorTlacitko(*this, u"bStorno", HlaskaStorno, 268);
+  bStorno = VytvorTlacitko(*this, u"bStorno", HlaskaStorno, SirkaOkna - 92);
   bStorno->SetCancel(true);
   bStorno->SetModalResult(plat::mrCancel);
 }

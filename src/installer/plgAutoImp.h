@@ -6,7 +6,7 @@
 // once. Which files exist at all follows from the configuration's base names.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "host/Tarvos.h"
