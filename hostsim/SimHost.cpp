@@ -211,6 +211,7 @@ HRESULT SimHost::SelectFromBrowseEx(int32_t browseId, BSTR column1, BSTR column2
 HRESULT SimHost::ImportFile(int32_t kind, BSTR fileName, VARIANT_BOOL* ok) {
   return SafeCall([&] {
     Log.Add(SimEventKind::ImportFile, Text(fileName));
+    ImportKinds.push_back(kind);
     *ok = WordBool(Take(Dialogs.ImportFile).value_or(true));
   });
 }

@@ -85,6 +85,8 @@ public:
   SimDatabase Database;
   SimLog Log;
   std::vector<SimSelection> Selections;
+  // The kind of each ImportFile, in order; the log holds the file names.
+  std::vector<int32_t> ImportKinds;
   // The host's captions of attributes ("Table.Column"); an attribute not
   // listed answers with its own name.
   std::map<String, String> AttributeCaptions;
