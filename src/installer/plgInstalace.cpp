@@ -216,22 +216,30 @@ void TfrmInstalace::bOKClick() {
   bOK->SetEnabled(false);
   bStorno->SetEnabled(false);
   FPracuji = true;
-  bool uspech = false;
   try {
-    uspech = Beh();
+    if (BehSUklidem()) {
+      Dokonceno();
+    } else if (JeTichyRezim()) {
+      FChybaBehu =
+          Format(u"%s %s - %s", {VratHlasku(HlInstalace), u"ERROR", VratVerziPluginu(DruhVerzeZobrazeni)});
+    }
   } catch (const plat::Exception& e) {
-    Ukonci();
     // Unattended nobody reads the host's dialog: the call fails instead.
     if (!JeTichyRezim()) throw;
     FChybaBehu = e.Message();
-    return;
+  }
+}
+
+bool TfrmInstalace::BehSUklidem() {
+  bool uspech = false;
+  try {
+    uspech = Beh();
+  } catch (...) {
+    Ukonci();
+    throw;
   }
   Ukonci();
-  if (uspech) {
-    Dokonceno();
-  } else if (JeTichyRezim()) {
-    FChybaBehu = Format(u"%s %s - %s", {VratHlasku(HlInstalace), u"ERROR", VratVerziPluginu(DruhVerzeZobrazeni)});
-  }
+  return uspech;
 }
 
 bool TfrmInstalace::ProvedKroky(int od, int po) {

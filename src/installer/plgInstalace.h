@@ -66,6 +66,7 @@ class TfrmInstalace : public plat::TForm {
 
   void bOKClick();
   bool Beh();
+  bool BehSUklidem();
   bool ProvedKroky(int od, int po);
   void Dokonceno();
   void Ukonci();
