@@ -184,6 +184,7 @@ Scenario ParseScenario(const json& document) {
   scenario.CallSetup = document.value("callSetup", json());
   scenario.Responders = document.value("responders", json::array());
   scenario.Dialogs = document.value("dialogs", json::object());
+  scenario.Catalogue = document.value("catalogue", json());
   scenario.CommandLine = document.value("commandLine", std::vector<std::string>{});
   for (const auto& call : document.value("calls", json::array({json::object()}))) {
     scenario.Calls.push_back(ScenarioCall{call.value("host", json::object()), call.value("expect", std::string()),

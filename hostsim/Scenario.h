@@ -26,6 +26,7 @@ struct Scenario {
   nlohmann::json CallSetup;  // the answers every call needs; absent: the scenario gives them itself
   nlohmann::json Responders;
   nlohmann::json Dialogs;
+  nlohmann::json Catalogue;  // absent: no catalogue answers
   std::vector<std::string> CommandLine;
   std::vector<ScenarioCall> Calls;
 };

@@ -17,12 +17,14 @@
 #include "hostsim/PluginModule.h"
 #include "hostsim/Report.h"
 #include "hostsim/Scenario.h"
+#include "hostsim/ScenarioKatalog.h"
 #include "hostsim/SimFolderBrowser.h"
 #include "hostsim/SimWindowUser.h"
 #include "hostsim/StatementFault.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/OleAuto.h"
 #include "platform/ui/WindowUser.h"
+#include "platform/win/Application.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Windows.h"
 
@@ -172,6 +174,11 @@ int Run(const Options& options) {
   sim::AddCallSetup(scenario.CallSetup, host->Database);
   sim::AddResponders(scenario.Responders, host->Database);
   sim::AddDialogAnswers(scenario.Dialogs, host->Dialogs);
+  sim::SimKatalog katalog;
+  if (!scenario.Catalogue.is_null()) {
+    sim::AddCatalogue(scenario.Catalogue, katalog);
+    katalog.Pripoj(host->Database);
+  }
   sim::SimWindowUser user(std::cout);
   const InstalledUser installed(user);
   const sim::SimFolderBrowser folders(std::cout, scenario.Dialogs.value("folder", nlohmann::json::array()));
@@ -181,6 +188,11 @@ int Run(const Options& options) {
   for (size_t i = 0; i < scenario.Calls.size(); ++i) {
     ok = RunCall(context, scenario.Calls[i], static_cast<int>(i) + 1) && ok;
     statementsPerCall += " " + std::to_string(host->StatementsSent());
+    // The module asked the host to quit: the host makes no further call.
+    if (plat::Application().Terminated()) {
+      std::cout << "the host's message loop ends\n";
+      break;
+    }
   }
   folders.PrintTemporaryFiles();
   for (const auto& sql : host->Database.Unanswered()) {

@@ -41,6 +41,11 @@ ALLOWED = [
     # overview and ends normally.
     ("orders-plan-editor.json", r"^IF OBJECT_ID\('tempdb\.\.#GtabPlanData'\) ", True),
     ("orders-plan-editor.json", r"^DECLARE @XactAbort int = @@OPTIONS & 16384\rSET XACT_ABORT ON\rBEGIN TRY\r", True),
+    # An attended installation runs in its window's handlers: a failure ends
+    # the run (the version stays unfinished) and the host shows the text;
+    # the call itself ends normally. Statements before the window fail it.
+    ("installer-empty-database.json", r"", True),
+    ("installer-current-version.json", r"", True),
 ]
 
 SANITIZER_REPORT = re.compile(r"Sanitizer|runtime error:")

@@ -12,6 +12,7 @@
 #include "src/plugin/plgOkna.h"
 #include "src/runtime/SqlLiteraly.h"
 #include "src/runtime/plgKonfig.h"
+#include "src/runtime/TichyRezim.h"
 
 namespace plg {
 
@@ -19,8 +20,6 @@ using plat::Format;
 using plat::String;
 
 namespace {
-
-bool gTichaInstalace = false;
 
 // Frees the actions object when the action ends, also on failure.
 String SpustAkci(std::unique_ptr<TplgAkcePrehleduBase> akce, const String& guidAkce) {
@@ -140,7 +139,7 @@ String SpustExtAkci(const Tarvos& tarvos, int32_t browseID, const String& guidAk
 }
 
 void SpustInstalaci(const Tarvos& tarvos, bool ticha) {
-  gTichaInstalace = ticha;
+  NastavTichouInstalaci(ticha);
   OtevriOkno(OknaPluginu().Instalace, tarvos);
 }
 
@@ -164,18 +163,5 @@ void LaditController(const Tarvos& tarvos) {
   }
   tarvos.ShowError(u"{Ladit} - Controller nenalezen!");
 }
-
-bool JeTichyParametr() {
-  for (int i = 1; i <= plat::ParamCount(); ++i) {
-    const String parametr = plat::UpperCase(plat::ParamStr(i));
-    if (parametr.size() >= 3 && (parametr[0] == u'-' || parametr[0] == u'/') && parametr.compare(1, 2, u"XX") == 0)
-      return true;
-  }
-  return false;
-}
-
-bool JeTichyRezim() { return gTichaInstalace || JeTichyParametr(); }
-
-void ResetTichyRezim() { gTichaInstalace = false; }
 
 }  // namespace plg

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/String.h"
+#include "src/runtime/TichyRezim.h"
 
 namespace plg {
 
@@ -46,13 +47,5 @@ void ZobrazOPluginu(const Tarvos& tarvos);
 void PrekladyNaWeb(const Tarvos& tarvos);
 void PrekladyDoDLL(const Tarvos& tarvos);
 void LaditController(const Tarvos& tarvos);
-
-// An unattended installation: asked by the last install command, or by the
-// host's command line (-XX or /XX as the start of a parameter).
-bool JeTichyParametr();
-bool JeTichyRezim();
-
-// Tests only.
-void ResetTichyRezim();
 
 }  // namespace plg

@@ -18,4 +18,7 @@ struct TOknaPluginu {
 
 TOknaPluginu& OknaPluginu();
 
+// The windows of the module as the host loads it.
+void InstalujOknaPluginu();
+
 }  // namespace plg

@@ -1,0 +1,116 @@
+#include "src/installer/SkriptyVerze.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/SysUtils.h"
+#include "src/installer/RadkyDotazu.h"
+#include "src/runtime/Hlasky.h"
+#include "src/runtime/SqlLiteraly.h"
+#include "src/runtime/plgKonfig.h"
+
+namespace plg {
+
+using plat::Format;
+using plat::String;
+using plat::StringView;
+
+namespace {
+
+constexpr TplgTxt HlSkriptUzProveden = 31;
+constexpr int CislicVerze = 12;
+
+}  // namespace
+
+String SkriptVerzePluginu(StringView Verze, uint8_t ZmenyOK) {
+  const TPluginKonfig& konfig = PluginKonfig();
+  const String sablona = Radky({
+      u"DECLARE @VerzePluginu NVARCHAR(12), @NazevSys NVARCHAR(100)",
+      u"SET @VerzePluginu = %s",
+      u"SET @NazevSys = %s",
+      u"IF EXISTS(SELECT*FROM TabPluginInfo WHERE NazevSys=@NazevSys)",
+      u"UPDATE TabPluginInfo SET",
+      u"VerzePluginu=@VerzePluginu,",
+      u"NazevObjektu=%s,",
+      u"NazevVerejny=%s,",
+      u"ZmenyOK=%d",
+      u"WHERE NazevSys=@NazevSys",
+      u"ELSE",
+      u"INSERT TabPluginInfo(VerzePluginu,NazevSys,NazevObjektu,NazevVerejny,ZmenyOK)",
+      u"VALUES(@VerzePluginu,@NazevSys,%2:s,%s,%d)",
+      u"IF COLUMNPROPERTY(OBJECT_ID(N'dbo.TabPluginInfo',N'U'),N'DatumInstalace',N'AllowsNull')IS NOT NULL",
+      u"BEGIN",
+      u"DECLARE @Skript NVARCHAR(500)",
+      u"SET @Skript = N'UPDATE TabPluginInfo SET DatumInstalace = GETDATE() WHERE NazevSys=' + ''''+@NazevSys+'''' ",
+      u"EXEC(@Skript)",
+      u"END",
+  });
+  return Format(sablona, {QuotedStrN(Verze), QuotedStrN(konfig.PluginSystemoveJmeno()),
+                          QuotedStrN(konfig.PluginClassName()), QuotedStrN(konfig.PluginVerejneJmeno()),
+                          static_cast<int32_t>(ZmenyOK)});
+}
+
+String ObalZmenovySkript(StringView verze, StringView skript) {
+  const String sablona = Radky({
+      u"/* skript: %s */",
+      u"BEGIN TRANSACTION",
+      u"IF(SELECT VerzePluginu FROM TabPluginInfo WITH(TABLOCKX) WHERE NazevSys=%s)>=%s",
+      u"BEGIN",
+      u"ROLLBACK",
+      u"RAISERROR(%s, 16, 1)",
+      u"RETURN",
+      u"END",
+      u"%s",
+      u"COMMIT",
+  });
+  return Format(sablona, {verze, QuotedStrN(PluginKonfig().PluginSystemoveJmeno()), QuotedStrN(verze),
+                          QuotedStrN(VratHlasku(HlSkriptUzProveden)), skript});
+}
+
+String SkriptEvidenceTriggeru() {
+  return Radky({
+      u"IF OBJECT_ID('dbo.TabTriggeryZakazane') IS NULL CREATE TABLE dbo.TabTriggeryZakazane (ID INT IDENTITY, "
+      u"Tabulka SYSNAME, Triger SYSNAME, Datum DATETIME DEFAULT GETDATE())",
+      u"IF NOT EXISTS(SELECT * FROM TabTriggeryZakazane)    --Jestlize v tabulce uz nejake zaznamy jsou, tak to je "
+      u"puvodni stav a v tom pripade nic nemenime",
+      u"INSERT INTO TabTriggeryZakazane(Tabulka, Triger)",
+      u"SELECT OBJECT_NAME(parent_id) AS Tabulka, name AS Triger FROM sys.triggers WHERE is_disabled <> 0 AND "
+      u"parent_id <> 0 /*DDL trigger*/",
+  });
+}
+
+// The remembered names reach the dynamic SQL quoted as identifiers, and the
+// message of a failure names the command even when none was fetched yet.
+String SkriptZnovuZakazTriggery() {
+  return Radky({
+      u"DECLARE @cmd NVARCHAR(MAX)",
+      u"DECLARE @ErrMsg NVARCHAR(4000)",
+      u"BEGIN TRY",
+      u"DECLARE Trig CURSOR LOCAL FAST_FORWARD",
+      u"FOR SELECT N'DISABLE TRIGGER ' + QUOTENAME(Triger) + N' ON ' + QUOTENAME(Tabulka) FROM TabTriggeryZakazane "
+      u"WHERE Triger IN (SELECT name FROM sys.triggers WHERE is_disabled = 0) --Zakazame jen triggery, ktere puvodne "
+      u"byly zakazane a ted jsou obnovene",
+      u"OPEN Trig",
+      u"WHILE 1 = 1",
+      u"BEGIN",
+      u"FETCH Trig INTO @cmd",
+      u"IF @@FETCH_STATUS <> 0 BREAK",
+      u"EXEC(@cmd)",
+      u"END",
+      u"CLOSE Trig",
+      u"DEALLOCATE Trig",
+      u"TRUNCATE TABLE TabTriggeryZakazane  --Kdyz vsechno dobre dopadne, tak promazeme tabulku",
+      u"END TRY",
+      u"BEGIN CATCH",
+      u"SET @ErrMsg = N'Chyba prikazu: \"' + ISNULL(@cmd, N'') + N'\", Cislo: ' + CONVERT(NVARCHAR(10), "
+      u"ERROR_NUMBER()) + N', Hlaska: ' + ERROR_MESSAGE()",
+      u"RAISERROR(@ErrMsg, 16, 1)",
+      u"END CATCH",
+  });
+}
+
+String SkriptRestartu() {
+  return u"IF OBJECT_ID(N'tempdb..#RestartPlease', N'U')IS NULL CREATE TABLE #RestartPlease(ID INT NOT NULL)";
+}
+
+String TextVerzeSkriptu(int64_t verze) { return plat::UpperCase(plat::IntToHex(verze, CislicVerze)); }
+
+}  // namespace plg

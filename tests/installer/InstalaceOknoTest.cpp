@@ -1,0 +1,264 @@
+// The installer window end to end through the simulated host and its
+// catalogue fixture: an empty database, a second run against what the
+// scripts left, the unattended run, a script that fails halfway, the change
+// scripts of an upgrade with a UNICODE conversion, and two databases.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "hostsim/CallAnswers.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Progress.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WindowUser.h"
+#include "src/installer/plgInstalace.h"
+#include "src/runtime/TichyRezim.h"
+#include "src/runtime/plgVerze.h"
+#include "tests/installer/InstalaceTestPodpora.h"
+
+namespace plg::instalace {
+namespace {
+
+using plat::String;
+using plat::Variant;
+using sim::SimEventKind;
+
+constexpr auto kVerzeZaznam = u"SET @VerzePluginu = N'";
+
+// GTabA with an identity key and a NOT NULL column, GTabB with a text to
+// run after it is created.
+DeclarationStore DveTabulky() {
+  TplgTabulkaDef a{.JmenoSys = u"GTabA"};
+  a.Atributy = {{.JmenoSys = u"ID", .Typ = taIdentity, .NULL_ = nNOTNULL, .PK_UQ = puPrimaryKey},
+                {.JmenoSys = u"Pocet", .Typ = taInt, .NULL_ = nNOTNULL}};
+  TplgTabulkaDef b{.JmenoSys = u"GTabB", .AfterCreateTable = u"INSERT GTabB(ID) VALUES(1)"};
+  b.Atributy = {{.JmenoSys = u"ID", .Typ = taInt, .NULL_ = nNOTNULL}};
+  return Deklarace({std::move(a), std::move(b)});
+}
+
+class InstalaceOkno : public InstalaceTest {
+ protected:
+  void SetUp() override {
+    InstalaceTest::SetUp();
+    plat::Application().SetOnException([this](const plat::Exception& e) { chyby_.push_back(e.Message()); });
+    deklarace_ = DveTabulky();
+    host_->Database.OnExact(u"SELECT Legislativa FROM TabHGlob", sim::SimResult::Value(int32_t{0}));
+    host_->Database.OnPattern(R"(^EXEC dbo\.hp_ZapisDoZurnalu )", sim::SimResult{});
+    host_->Database.OnPattern(R"(^/\* [^\r]* \*/$)", sim::SimResult{});
+    host_->Database.OnPattern(R"(^IF OBJECT_ID\('dbo\.TabTriggeryZakazane'\))", sim::SimResult{});
+    host_->Database.OnPattern(R"(^DECLARE @cmd NVARCHAR\(MAX\))", sim::SimResult{});
+    host_->Database.OnPattern(R"(^IF OBJECT_ID\(N'tempdb\.\.#RestartPlease')", sim::SimResult{});
+    host_->Database.OnCompute([this](const String& sql) { return TabPluginInfo(sql); });
+    katalog_.PoSkriptu(R"(^CREATE TABLE dbo\.GTabA\()", [](sim::SimKatalogDB& db) {
+      db.Tabulky.push_back({u"GTabA",
+                            {{u"ID", u"int", 4, 10, 0, true, false, u""}, {u"Pocet", u"int", 4, 10, 0, false, false, u""}},
+                            {{u"PK__GTabA__ID", u"PK", u"", false}}, {}, {}, {}});
+    });
+    katalog_.PoSkriptu(R"(^CREATE TABLE dbo\.GTabB\()", [](sim::SimKatalogDB& db) {
+      db.Tabulky.push_back({u"GTabB", {{u"ID", u"int", 4, 10, 0, false, false, u""}}, {}, {}, {}, {}});
+    });
+    katalog_.PoSkriptu(R"(^INSERT GTabB)", [](sim::SimKatalogDB&) {});
+  }
+
+  void TearDown() override {
+    plat::SetWindowUser(nullptr);
+    InstalaceTest::TearDown();
+  }
+
+  // TabPluginInfo as the version records leave it.
+  std::optional<sim::SimAnswer> TabPluginInfo(const String& sql) {
+    if (sql == sim::InstalledVersionQuery())
+      return sim::SimAnswer::Rows(sim::SimResult::Row({Variant(verze_), Variant(int32_t{zmenyOK_})}));
+    if (!sql.starts_with(u"DECLARE @VerzePluginu")) return std::nullopt;
+    const size_t od = sql.find(kVerzeZaznam) + std::char_traits<char16_t>::length(kVerzeZaznam);
+    verze_ = sql.substr(od, sql.find(u'\'', od) - od);
+    zmenyOK_ = sql.find(u"ZmenyOK=1\r") != String::npos ? 1 : 0;
+    return sim::SimAnswer::Rows(sim::SimResult{});
+  }
+
+  // The user presses Spustit and confirms each review (or, with `storno`,
+  // cancels it after trying); what each review showed is kept.
+  void Uzivatel(bool storno = false) {
+    plat::SetWindowUser([this, storno](plat::TCustomForm& okno) {
+      if (okno.Name() == u"frmInstalace") {
+        plat::Click(plat::FindControl<plat::TControl>(okno, u"bOK"));
+        return;
+      }
+      revize_.push_back(plat::FindControl<plat::TControl>(okno, u"Label1").Caption());
+      plat::Click(plat::FindControl<plat::TControl>(okno, u"ButtonProvest"));
+      if (storno && okno.Visible()) plat::Click(plat::FindControl<plat::TControl>(okno, u"ButtonStorno"));
+    });
+  }
+
+  void Instaluj() {
+    InstallDeclarations(std::move(deklarace_));
+    deklarace_ = Deklarace({});
+    ZobrazInstalaci(tarvos_);
+  }
+
+  std::vector<String> Sql(SimEventKind druh = SimEventKind::ExecSql) const { return host_->Log.Texts(druh); }
+  size_t Poradi(const std::vector<String>& sql, std::u16string_view zacatek) const {
+    for (size_t i = 0; i < sql.size(); ++i) {
+      if (sql[i].starts_with(zacatek)) return i;
+    }
+    return sql.size();
+  }
+
+  DeclarationStore deklarace_;
+  String verze_ = u"000000000000";
+  int zmenyOK_ = 0;
+  std::vector<String> revize_;
+  std::vector<String> chyby_;
+};
+
+TEST_F(InstalaceOkno, AnEmptyDatabaseGetsItsTablesAndTheVersionAndTheHostCloses) {
+  Uzivatel();
+  Instaluj();
+  EXPECT_EQ(revize_, std::vector<String>{u"Byla detekována změna struktury.\rUvedené tabulky v databázi chybí."});
+  const std::vector<String> sql = Sql();
+  const std::vector<std::u16string_view> poradi = {
+      u"DECLARE @VerzePluginu", u"/* Změnové skripty */", u"/* Kontrola externích atributů */",
+      u"/* Kontrola tabulek */", u"CREATE TABLE dbo.GTabA(", u"CREATE TABLE dbo.GTabB(", u"INSERT GTabB(ID)",
+      u"/* Kontrola jednotlivých atributů */", u"/* Kontrola unikátních klíčů */",
+      u"/* Kontrola integritních omezení */", u"/* Kontrola cizích klíčů */", u"/* Kontrola triggerů */",
+      u"/* Kontrola indexů */", u"/* Kontrola def.přehledů a externích akcí */", u"/* Kontrola uložených procedur */",
+      u"/* Kontrola uživatelských funkcí */", u"EXEC dbo.hp_ZapisDoZurnalu 0,77,"};
+  size_t predchozi = 0;
+  for (std::u16string_view zacatek : poradi) {
+    const size_t at = Poradi(sql, zacatek);
+    ASSERT_LT(at, sql.size()) << plat::ToUtf8(String(zacatek));
+    EXPECT_GE(at, predchozi) << plat::ToUtf8(String(zacatek));
+    predchozi = at;
+  }
+  EXPECT_EQ(sql.front(), (String(u"DECLARE @VerzePluginu NVARCHAR(12), @NazevSys NVARCHAR(100)\r") + kVerzeZaznam +
+                          u"000000000000'\r" + sql.front().substr(sql.front().find(u"SET @NazevSys"))));
+  EXPECT_EQ(Poradi(sql, u"IF OBJECT_ID('dbo.TabTriggeryZakazane')"), sql.size()) << "nothing to upgrade";
+  EXPECT_EQ(Poradi(sql, u"USE "), sql.size());
+  EXPECT_EQ(verze_, VratVerziPluginu(6));
+  EXPECT_EQ(zmenyOK_, 1);
+  EXPECT_NE(sql.back().find(u"Instalace OK - "), String::npos);
+  EXPECT_EQ(Sql(SimEventKind::ShowMessage), std::vector<String>{u"Aplikace Tarvos bude ukončena."});
+  EXPECT_TRUE(plat::Application().Terminated());
+  EXPECT_EQ(plat::Screen().FormCount(), 0);
+  EXPECT_TRUE(chyby_.empty());
+}
+
+TEST_F(InstalaceOkno, ARunAgainstWhatTheScriptsLeftHasNothingToReview) {
+  Uzivatel();
+  Instaluj();
+  plat::ResetApplication();
+  plat::Application().SetOnException([this](const plat::Exception& e) { chyby_.push_back(e.Message()); });
+  revize_.clear();
+  host_->Log.Clear();
+  deklarace_ = DveTabulky();
+  Instaluj();
+  EXPECT_TRUE(revize_.empty());
+  const std::vector<String> sql = Sql();
+  EXPECT_EQ(Poradi(sql, u"CREATE TABLE"), sql.size());
+  EXPECT_EQ(Poradi(sql, u"ALTER TABLE"), sql.size());
+  // Installed already: the trigger bookkeeping runs, and its undoing at the end of step 1.
+  EXPECT_LT(Poradi(sql, u"IF OBJECT_ID('dbo.TabTriggeryZakazane')"), Poradi(sql, u"DECLARE @cmd NVARCHAR(MAX)"));
+  EXPECT_EQ(zmenyOK_, 1);
+  EXPECT_TRUE(chyby_.empty());
+}
+
+TEST_F(InstalaceOkno, UnattendedItCompletesWithoutAUserAndAsksForARestart) {
+  NastavTichouInstalaci(true);
+  Instaluj();
+  const std::vector<String> sql = Sql();
+  EXPECT_LT(Poradi(sql, u"CREATE TABLE dbo.GTabB("), sql.size());
+  EXPECT_EQ(zmenyOK_, 1);
+  EXPECT_EQ(sql.back(),
+            u"IF OBJECT_ID(N'tempdb..#RestartPlease', N'U')IS NULL CREATE TABLE #RestartPlease(ID INT NOT NULL)");
+  EXPECT_FALSE(plat::Application().Terminated());
+  EXPECT_TRUE(Sql(SimEventKind::ShowMessage).empty());
+}
+
+TEST_F(InstalaceOkno, AScriptFailingHalfwayLeavesTheInstallationUnfinished) {
+  host_->Database.OnPattern(R"(^CREATE TABLE dbo\.GTabB\()", sim::SimAnswer::Fail(u"There is already an object"));
+  Uzivatel(true);
+  Instaluj();
+  ASSERT_EQ(chyby_.size(), 1u);
+  EXPECT_NE(chyby_[0].find(u"There is already an object"), String::npos);
+  EXPECT_EQ(zmenyOK_, 0);
+  const std::vector<String> sql = Sql();
+  EXPECT_EQ(Poradi(sql, u"INSERT GTabB"), sql.size());
+  EXPECT_EQ(Poradi(sql, u"/* Kontrola jednotlivých atributů */"), sql.size());
+  EXPECT_NE(sql.back().find(u"Instalace ERROR - "), String::npos);
+  EXPECT_FALSE(plat::Application().Terminated());
+  EXPECT_EQ(plat::Screen().FormCount(), 0);
+}
+
+TEST_F(InstalaceOkno, UnattendedAFailingScriptFailsTheCallWithTheHostsText) {
+  NastavTichouInstalaci(true);
+  host_->Database.OnPattern(R"(^CREATE TABLE dbo\.GTabB\()", sim::SimAnswer::Fail(u"There is already an object"));
+  try {
+    Instaluj();
+    FAIL() << "no exception";
+  } catch (const plat::Exception& e) {
+    EXPECT_NE(e.Message().find(u"There is already an object"), String::npos);
+  }
+  EXPECT_EQ(zmenyOK_, 0);
+  EXPECT_EQ(Poradi(Sql(), u"IF OBJECT_ID(N'tempdb..#RestartPlease'"), Sql().size());
+  EXPECT_EQ(plat::Screen().FormCount(), 0);
+}
+
+TEST_F(InstalaceOkno, ChangeScriptsRunBeforeAndAfterTheUnicodeConversion) {
+  verze_ = u"020020240101";
+  zmenyOK_ = 1;
+  deklarace_.GplgZmenoveSkripty = {{}, {0x020020240101, u"-- stara"}, {0x020020250101, u"UPDATE GTabA SET Pocet = 1"},
+                                   {0x020020250202, u"UPDATE GTabA SET Pocet = 2"}, {0x020020250303, u"unicode"},
+                                   {0x020020250404, u"UPDATE GTabA SET Pocet = 4"}};
+  katalog_.Tabulka(u"Tarvos", u"GTabA").Sloupce = {{u"ID", u"int", 4, 10, 0, true, false, u""},
+                                                  {u"Pocet", u"int", 4, 10, 0, false, false, u""}};
+  katalog_.Tabulka(u"Tarvos", u"GTabB").Sloupce = {{u"ID", u"int", 4, 10, 0, false, false, u""}};
+  host_->Database.OnPattern(R"(^/\* skript: )", sim::SimResult{});
+  Uzivatel();
+  Instaluj();
+  const std::vector<String> ocekavane = {u"Update z verze 020020240101 na verzi 020020250202.",
+                                         u"Update z verze 020020250303 na verzi " + VratVerziPluginu(6) + u"."};
+  ASSERT_EQ(revize_.size(), 2u);
+  const std::vector<String> sql = Sql();
+  const size_t skript2 = Poradi(sql, u"/* skript: 020020250202 */");
+  const size_t skript4 = Poradi(sql, u"/* skript: 020020250404 */");
+  ASSERT_LT(skript4, sql.size());
+  EXPECT_LT(Poradi(sql, u"/* skript: 020020250101 */"), skript2);
+  EXPECT_EQ(Poradi(sql, u"/* skript: 020020240101 */"), sql.size());
+  EXPECT_NE(sql[skript2 + 1].find(u"N'020020250202'"), String::npos) << "each script is followed by its version";
+  EXPECT_EQ(Sql(SimEventKind::ConvertTablesToUnicode), std::vector<String>{u"dbo.GTabA,dbo.GTabB"});
+  const size_t zurnal = Poradi(sql, u"EXEC dbo.hp_ZapisDoZurnalu 0,80,");
+  EXPECT_LT(skript2, zurnal);
+  EXPECT_LT(zurnal, skript4);
+  EXPECT_NE(sql[Poradi(sql, u"EXEC dbo.hp_ZapisDoZurnalu 0,8,")].find(u"020020250202 změnových skriptů: 2"),
+            String::npos);
+  EXPECT_EQ(zmenyOK_, 1);
+}
+
+TEST_F(InstalaceOkno, TwoDatabasesWidenTheGaugeAndEachStepSwitchesToItsDatabase) {
+  TplgTabulkaDef jina{.JmenoSys = u"GTabJina", .Databaze = u"Jina"};
+  jina.Atributy = {Sloupec(u"ID", taInt, nNOTNULL)};
+  deklarace_.GplgTabulky.push_back(std::make_unique<TplgTabulkaDef>(std::move(jina)));
+  katalog_.PoSkriptu(R"(^CREATE TABLE dbo\.GTabJina\()", [](sim::SimKatalogDB& db) {
+    db.Tabulky.push_back({u"GTabJina", {{u"ID", u"int", 4, 10, 0, false, false, u""}}, {}, {}, {}, {}});
+  });
+  int maximum = 0;
+  plat::SetWindowUser([&](plat::TCustomForm& okno) {
+    if (okno.Name() == u"frmInstalace") {
+      plat::Click(plat::FindControl<plat::TControl>(okno, u"bOK"));
+      maximum = plat::FindControl<plat::TGauge>(okno, u"ProcPruh").MaxValue();
+      return;
+    }
+    plat::Click(plat::FindControl<plat::TControl>(okno, u"ButtonProvest"));
+  });
+  Instaluj();
+  EXPECT_EQ(maximum, 22);
+  EXPECT_TRUE(katalog_.NajdiTabulku(u"Jina", u"GTabJina") != nullptr);
+  EXPECT_TRUE(katalog_.NajdiTabulku(u"Tarvos", u"GTabA") != nullptr);
+  EXPECT_EQ(host_->Database.CurrentDatabase(), u"Tarvos");
+  EXPECT_EQ(zmenyOK_, 1);
+  EXPECT_TRUE(chyby_.empty());
+}
+
+}  // namespace
+}  // namespace plg::instalace

@@ -1,0 +1,130 @@
+// The installer window's script templates, typed from the documented
+// texts, and that each parses as T-SQL.
+#include <gtest/gtest.h>
+
+#include "src/installer/SkriptyVerze.h"
+#include "tests/installer/InstalaceTestPodpora.h"
+#include "tests/support/TsqlSyntax.h"
+
+namespace plg::instalace {
+namespace {
+
+using plat::String;
+
+String Spoj(std::initializer_list<const char16_t*> radky) {
+  String text;
+  for (const char16_t* r : radky) text += (text.empty() ? u"" : u"\r") + String(r);
+  return text;
+}
+
+class SkriptyVerze : public InstalaceTest {};
+
+TEST_F(SkriptyVerze, TheVersionRecord) {
+  const String ocekavany = Spoj({
+      u"DECLARE @VerzePluginu NVARCHAR(12), @NazevSys NVARCHAR(100)",
+      u"SET @VerzePluginu = N'020020251106'",
+      u"SET @NazevSys = N'PlugLumbra121Tirmalunex'",
+      u"IF EXISTS(SELECT*FROM TabPluginInfo WHERE NazevSys=@NazevSys)",
+      u"UPDATE TabPluginInfo SET",
+      u"VerzePluginu=@VerzePluginu,",
+      u"NazevObjektu=N'PlugLumbraTirmalunexRun',",
+      u"NazevVerejny=N'Plánování kapacit oddělení',",
+      u"ZmenyOK=1",
+      u"WHERE NazevSys=@NazevSys",
+      u"ELSE",
+      u"INSERT TabPluginInfo(VerzePluginu,NazevSys,NazevObjektu,NazevVerejny,ZmenyOK)",
+      u"VALUES(@VerzePluginu,@NazevSys,N'PlugLumbraTirmalunexRun',N'Plánování kapacit oddělení',1)",
+      u"IF COLUMNPROPERTY(OBJECT_ID(N'dbo.TabPluginInfo',N'U'),N'DatumInstalace',N'AllowsNull')IS NOT NULL",
+      u"BEGIN",
+      u"DECLARE @Skript NVARCHAR(500)",
+      u"SET @Skript = N'UPDATE TabPluginInfo SET DatumInstalace = GETDATE() WHERE NazevSys=' + ''''+@NazevSys+'''' ",
+      u"EXEC(@Skript)",
+      u"END",
+  });
+  EXPECT_EQ(SkriptVerzePluginu(u"020020251106", 1), ocekavany);
+  EXPECT_NE(SkriptVerzePluginu(u"0'1", 0).find(u"SET @VerzePluginu = N'0''1'\r"), String::npos);
+}
+
+TEST_F(SkriptyVerze, AChangeScriptGuardedByTheRecordedVersion) {
+  const String ocekavany = Spoj({
+      u"/* skript: 020020250101 */",
+      u"BEGIN TRANSACTION",
+      u"IF(SELECT VerzePluginu FROM TabPluginInfo WITH(TABLOCKX) WHERE NazevSys=N'PlugLumbra121Tirmalunex')>=N'020020250101'",
+      u"BEGIN",
+      u"ROLLBACK",
+      u"RAISERROR(N'Změnový skript už byl proveden někým jiným - informace by měla být v žurnálu !', 16, 1)",
+      u"RETURN",
+      u"END",
+      u"UPDATE GTabX SET A = 1",
+      u"COMMIT",
+  });
+  EXPECT_EQ(ObalZmenovySkript(u"020020250101", u"UPDATE GTabX SET A = 1"), ocekavany);
+}
+
+TEST_F(SkriptyVerze, TheTriggerBookkeeping) {
+  const String ocekavany = Spoj({
+      u"IF OBJECT_ID('dbo.TabTriggeryZakazane') IS NULL CREATE TABLE dbo.TabTriggeryZakazane (ID INT IDENTITY, "
+      u"Tabulka SYSNAME, Triger SYSNAME, Datum DATETIME DEFAULT GETDATE())",
+      u"IF NOT EXISTS(SELECT * FROM TabTriggeryZakazane)    --Jestlize v tabulce uz nejake zaznamy jsou, tak to je "
+      u"puvodni stav a v tom pripade nic nemenime",
+      u"INSERT INTO TabTriggeryZakazane(Tabulka, Triger)",
+      u"SELECT OBJECT_NAME(parent_id) AS Tabulka, name AS Triger FROM sys.triggers WHERE is_disabled <> 0 AND "
+      u"parent_id <> 0 /*DDL trigger*/",
+  });
+  EXPECT_EQ(SkriptEvidenceTriggeru(), ocekavany);
+}
+
+// Against the documented text: the cursor is opened by the name it was
+// declared with, the names in the dynamic SQL are quoted as identifiers, and
+// the error message survives a failure before the first fetch.
+TEST_F(SkriptyVerze, TheRedisableScript) {
+  const String ocekavany = Spoj({
+      u"DECLARE @cmd NVARCHAR(MAX)",
+      u"DECLARE @ErrMsg NVARCHAR(4000)",
+      u"BEGIN TRY",
+      u"DECLARE Trig CURSOR LOCAL FAST_FORWARD",
+      u"FOR SELECT N'DISABLE TRIGGER ' + QUOTENAME(Triger) + N' ON ' + QUOTENAME(Tabulka) FROM TabTriggeryZakazane "
+      u"WHERE Triger IN (SELECT name FROM sys.triggers WHERE is_disabled = 0) --Zakazame jen triggery, ktere puvodne "
+      u"byly zakazane a ted jsou obnovene",
+      u"OPEN Trig",
+      u"WHILE 1 = 1",
+      u"BEGIN",
+      u"FETCH Trig INTO @cmd",
+      u"IF @@FETCH_STATUS <> 0 BREAK",
+      u"EXEC(@cmd)",
+      u"END",
+      u"CLOSE Trig",
+      u"DEALLOCATE Trig",
+      u"TRUNCATE TABLE TabTriggeryZakazane  --Kdyz vsechno dobre dopadne, tak promazeme tabulku",
+      u"END TRY",
+      u"BEGIN CATCH",
+      u"SET @ErrMsg = N'Chyba prikazu: \"' + ISNULL(@cmd, N'') + N'\", Cislo: ' + CONVERT(NVARCHAR(10), "
+      u"ERROR_NUMBER()) + N', Hlaska: ' + ERROR_MESSAGE()",
+      u"RAISERROR(@ErrMsg, 16, 1)",
+      u"END CATCH",
+  });
+  EXPECT_EQ(SkriptZnovuZakazTriggery(), ocekavany);
+}
+
+TEST_F(SkriptyVerze, TheRestartRequestAndVersionTexts) {
+  EXPECT_EQ(SkriptRestartu(),
+            u"IF OBJECT_ID(N'tempdb..#RestartPlease', N'U')IS NULL CREATE TABLE #RestartPlease(ID INT NOT NULL)");
+  EXPECT_EQ(TextVerzeSkriptu(0x020020251106), u"020020251106");
+  EXPECT_EQ(TextVerzeSkriptu(0x0A0B20250101), u"0A0B20250101");
+}
+
+// What this grammar cannot read is left out and written down: FETCH without
+// NEXT FROM is given its long form; the guarded change script's RETURN in a
+// batch is kept.
+TEST_F(SkriptyVerze, EveryTemplateParses) {
+  String znovuZakaz = SkriptZnovuZakazTriggery();
+  const size_t fetch = znovuZakaz.find(u"FETCH Trig INTO");
+  znovuZakaz.replace(fetch, 15, u"FETCH NEXT FROM Trig INTO");
+  const std::vector<String> skripty = {SkriptVerzePluginu(u"020020251106", 0),
+                                       ObalZmenovySkript(u"020020250101", u"UPDATE GTabX SET A = 1"),
+                                       SkriptEvidenceTriggeru(), znovuZakaz, SkriptRestartu()};
+  EXPECT_EQ(tvtest::TsqlSyntaxFaults(skripty, "installer_window_scripts"), "");
+}
+
+}  // namespace
+}  // namespace plg::instalace
