@@ -11,6 +11,7 @@ packages=(
   python3 sqlfluff
   libxlsxwriter-dev python3-openpyxl
   libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
