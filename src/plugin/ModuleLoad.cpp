@@ -1,10 +1,13 @@
 // What the host finds in the module: the COM server exports and the three
-// functions by which it identifies the plug-in. The product's declarations are
-// installed and the class is registered when the module is loaded.
+// functions by which it identifies the plug-in. The product's declarations and
+// the installer's script of registered actions are installed and the class is
+// registered when the module is loaded.
 #include <cstring>
 
 #include "platform/com/ComServer.h"
 #include "platform/core/CodePage.h"
+#include "src/actions/plgRegistraceAkci.h"
+#include "src/installer/Registrace.h"
 #include "src/planning/plgProductionDeclarations.h"
 #include "src/plugin/plgObjekt.h"
 #include "src/runtime/plgKonfig.h"
@@ -21,6 +24,7 @@ plat::ComServer& Server() {
 struct RegistraceTridy {
   RegistraceTridy() {
     plg::NastavZdrojDeklaraci(plg::ProductionDeclarations);
+    plg::NastavTvurceRegistraceAkci(plg::SkriptRegistraceAkci);
     plg::RegistrujTriduPluginu(Server());
   }
 } registraceTridy;
