@@ -12,11 +12,14 @@ run: setup
 	cmake --build build/release -j $(JOBS)
 	bash scripts/run-examples.sh build/release
 
-# All tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# All tests, built with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# each fuzz target (fuzz/) run for a short time.
 test: setup
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTV_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTV_TESTS=OFF -DTV_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_run
 
 # Benchmarks of the speed and memory goals (Google Benchmark), built for release.
 bench: setup

@@ -18,6 +18,9 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang 14).
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // A Single carries about 7 significant digits; more would show its binary noise.
 constexpr int kSinglePrecision = 7;

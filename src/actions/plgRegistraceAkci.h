@@ -1,7 +1,7 @@
 // The GUID under which an actions object answers with the script that
 // registers its actions in the host's command table instead of running one,
-// and the routine that writes that script. The routine belongs to the
-// installer's registrations, which install it; until then the script is empty.
+// and the routine that writes that script. The routine is the installer's; the
+// front door installs it when the module loads. Until then the script is empty.
 #pragma once
 
 #include <functional>

@@ -1,10 +1,13 @@
 // What the host finds in the module: the COM server exports and the three
-// functions by which it identifies the plug-in. The product's declarations are
-// installed and the class is registered when the module is loaded.
+// functions by which it identifies the plug-in. The product's declarations and
+// the installer's script of registered actions are installed and the class is
+// registered when the module is loaded.
 #include <cstring>
 
 #include "platform/com/ComServer.h"
 #include "platform/core/CodePage.h"
+#include "src/actions/plgRegistraceAkci.h"
+#include "src/installer/Registrace.h"
 #include "src/planning/plgProductionDeclarations.h"
 #include "src/plugin/plgObjekt.h"
 #include "src/plugin/plgOkna.h"
@@ -23,6 +26,7 @@ struct RegistraceTridy {
   RegistraceTridy() {
     plg::NastavZdrojDeklaraci(plg::ProductionDeclarations);
     plg::InstalujOknaPluginu();
+    plg::NastavTvurceRegistraceAkci(plg::SkriptRegistraceAkci);
     plg::RegistrujTriduPluginu(Server());
   }
 } registraceTridy;

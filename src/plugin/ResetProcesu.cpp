@@ -9,6 +9,7 @@
 #include "src/actions/plgRegistraceAkci.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgKontrolaDefinic.h"
+#include "src/installer/Registrace.h"
 #include "src/planning/plgProductionDeclarations.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/PluginStop.h"
@@ -43,7 +44,7 @@ void ResetStavuProcesu() {
   ResetDataModuleGlobPLG();
   ResetHistorieOken();
   ResetGeometrieAkceList();
-  ResetTvurceRegistraceAkci();
+  NastavTvurceRegistraceAkci(SkriptRegistraceAkci);
   OknaPluginu() = TOknaPluginu();
 }
 
