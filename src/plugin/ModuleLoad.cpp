@@ -7,6 +7,7 @@
 #include "platform/core/CodePage.h"
 #include "src/planning/plgProductionDeclarations.h"
 #include "src/plugin/plgObjekt.h"
+#include "src/plugin/plgOkna.h"
 #include "src/runtime/plgKonfig.h"
 
 #define TV_EXPORT extern "C" __attribute__((visibility("default")))
@@ -21,6 +22,7 @@ plat::ComServer& Server() {
 struct RegistraceTridy {
   RegistraceTridy() {
     plg::NastavZdrojDeklaraci(plg::ProductionDeclarations);
+    plg::InstalujOknaPluginu();
     plg::RegistrujTriduPluginu(Server());
   }
 } registraceTridy;

@@ -7,6 +7,7 @@
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgLookups.h"
 #include "src/plugin/plgOkna.h"
+#include "src/ui/plgPreklady.h"
 
 namespace plg {
 
@@ -30,6 +31,12 @@ void OtevriOkno(const std::function<void(const Tarvos&)>& okno, const Tarvos& ta
 TOknaPluginu& OknaPluginu() {
   static TOknaPluginu okna;
   return okna;
+}
+
+void InstalujOknaPluginu() {
+  TOknaPluginu& okna = OknaPluginu();
+  okna.PrekladyNaWeb = [](const Tarvos& tarvos) { OtevriPreklady(tarvos, sphNaWeb); };
+  okna.PrekladyDoDLL = [](const Tarvos& tarvos) { OtevriPreklady(tarvos, sphDoDLL); };
 }
 
 bool JeInstalacniPrikaz(const Tarvos& tarvos) {

@@ -1,6 +1,7 @@
 // The windows that the built-in commands of the host's plug-in list open: the
 // installer, the About dialog and the two directions of message translation.
-// Their modules install themselves here, so the dispatch does not depend on them.
+// The front door installs their modules here, so the dispatch does not depend
+// on them.
 #pragma once
 
 #include <functional>
@@ -17,5 +18,9 @@ struct TOknaPluginu {
 };
 
 TOknaPluginu& OknaPluginu();
+
+// Installs the windows of the layers below into OknaPluginu(); the module does
+// it when it is loaded.
+void InstalujOknaPluginu();
 
 }  // namespace plg
