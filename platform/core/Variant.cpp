@@ -18,6 +18,9 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // A Single carries about 7 significant digits; more would show its binary noise.
 constexpr int kSinglePrecision = 7;
