@@ -10,6 +10,7 @@ packages=(
   libicu-dev zlib1g-dev
   python3 sqlfluff
   libxlsxwriter-dev python3-openpyxl
+  libcurl4-openssl-dev libxml2-dev libcpp-httplib-dev clang
   libbenchmark-dev
   clang libclang-rt-14-dev
 )

@@ -17,6 +17,8 @@ constexpr TOpenOptions ofAllowMultiSelect = 0x0004;
 constexpr TOpenOptions ofPathMustExist = 0x0008;
 constexpr TOpenOptions ofFileMustExist = 0x0010;
 constexpr TOpenOptions ofEnableSizing = 0x0020;
+// The dialog chooses a folder, not a file; FileName is the folder.
+constexpr TOpenOptions ofPickFolders = 0x0040;
 
 class TOpenDialog : public TComponent {
 public:

@@ -25,6 +25,10 @@ struct FolderBrowseRequest {
   uint32_t Flags;
 };
 
+// The shell's location of a special folder (CSIDL) as the browser's root;
+// false for a folder this system does not have. The desktop is the empty root.
+bool SHGetSpecialFolderLocation(int32_t csidl, String& root);
+
 // Returns the chosen folder, or nullopt to cancel.
 using FolderBrowserAnswerer = std::function<std::optional<String>(const FolderBrowseRequest&)>;
 void SetFolderBrowserAnswerer(FolderBrowserAnswerer answerer);

@@ -1,6 +1,7 @@
 // The windows that the built-in commands of the host's plug-in list open: the
 // installer, the About dialog and the two directions of message translation.
-// Their modules install themselves here, so the dispatch does not depend on them.
+// The front door installs their modules here, so the dispatch does not depend
+// on them.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,8 @@ struct TOknaPluginu {
 
 TOknaPluginu& OknaPluginu();
 
-// The windows of the module as the host loads it.
+// Installs the windows of the layers below into OknaPluginu(); the module does
+// it when it is loaded.
 void InstalujOknaPluginu();
 
 }  // namespace plg

@@ -18,6 +18,7 @@ void TPluginKonfig::NaplnKonfiguraci() {
   FPluginMinimalniPozadovanaVerzeTarvosu_ver3 = SlozVerzi(0x300, 0x20200100);
   FPluginMinimalniPozadovanaVerzeSQLServeru = 0x0C000000;
   FPluginCopyrightVyrobce = u"Lumbra";
+  FPluginPortalPrekladu = u"http://portal.lumbra.cz/preklady/wsTranslationPortal.asmx";
 }
 
 String TPluginKonfig::GetPluginVerejneJmeno() const { return u"Plánování kapacit oddělení"; }

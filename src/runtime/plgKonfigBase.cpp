@@ -79,6 +79,11 @@ void TPluginKonfigBase::OdvodJmenaAutoImportu() {
   }
 }
 
+void TPluginKonfigBase::NastavPortalPrekladu(plat::StringView adresa, int32_t limit) {
+  FPluginPortalPrekladu = String(adresa);
+  FPluginLimitPortaluPrekladu = limit;
+}
+
 void TPluginKonfigBase::PluginUninstall(const Tarvos& tarvos) { tarvos.ShowMessage(VratHlasku(172)); }
 
 String TPluginKonfigBase::PluginJazykoveDLL_Ext(int32_t jazyk) const {

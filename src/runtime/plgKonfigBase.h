@@ -45,6 +45,12 @@ public:
   int32_t PluginMinimalniPozadovanaVerzeSQLServeru() const { return FPluginMinimalniPozadovanaVerzeSQLServeru; }
   const plat::String& PluginCopyrightVyrobce() const { return FPluginCopyrightVyrobce; }
   bool PluginJeVyzadovanRestartTarvosu() const { return FPluginJeVyzadovanRestartTarvosu; }
+  // The translation portal's service address (http or https) and the longest
+  // time in milliseconds that one of its requests may take.
+  const plat::String& PluginPortalPrekladu() const { return FPluginPortalPrekladu; }
+  int32_t PluginLimitPortaluPrekladu() const { return FPluginLimitPortaluPrekladu; }
+  // A deployment that runs its own portal points the plug-in at it.
+  void NastavPortalPrekladu(plat::StringView adresa, int32_t limit);
 
   const plat::String& AutoImp_Formulare_Cesky() const { return FAutoImp_Formulare_Cesky; }
   const plat::String& AutoImp_Formulare_Jazyk() const { return FAutoImp_Formulare_Jazyk; }
@@ -95,6 +101,8 @@ protected:
   plat::String FPluginCopyrightVyrobce;
   uint16_t FPluginRokZacatkuVyvoje = 0;
   bool FPluginJeVyzadovanRestartTarvosu = true;
+  plat::String FPluginPortalPrekladu;
+  int32_t FPluginLimitPortaluPrekladu = 60000;
   plat::String FPluginAutoImp_FileName_Formulare;
   plat::String FPluginAutoImp_FileName_Filtry;
   plat::String FPluginAutoImp_FileName_Opisy;

@@ -1,0 +1,173 @@
+// The web transport and the SOAP runtime: what a client of a web service can
+// rely on when it talks to a server and reads its answers.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/net/HttpClient.h"
+#include "platform/net/SoapAnswer.h"
+#include "platform/net/SoapEnvelope.h"
+#include "tests/support/MistniServer.h"
+
+namespace plat {
+namespace {
+
+const std::string kCesta = "/sluzba";
+
+std::string Envelope(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\">"
+         "<e:Body>" + body + "</e:Body></e:Envelope>";
+}
+
+TEST(HttpClient, SendsTheBodyContentTypeAndUserAgentAndKeepsCookiesOfTheSession) {
+  std::atomic<int> pozadavky{0};
+  std::string prijato, typ, agent, cookie;
+  testy::MistniServer server(kCesta, [&](const httplib::Request& q, httplib::Response& r) {
+    if (pozadavky++ == 0) {
+      r.set_header("Set-Cookie", "relace=42; Path=/");
+    } else {
+      cookie = q.get_header_value("Cookie");
+    }
+    prijato = q.body;
+    typ = q.get_header_value("Content-Type");
+    agent = q.get_header_value("User-Agent");
+    r.status = 202;
+    r.set_content("odpověď", "text/plain");
+  });
+  THttpClient klient;
+  klient.UserAgent = u"Agent Č";
+  klient.Post(FromUtf8(server.Adresa(kCesta)), "application/x-test", "první");
+  const THttpResponse odpoved = klient.Post(FromUtf8(server.Adresa(kCesta)), "application/x-test", "druhý");
+  EXPECT_EQ(odpoved.Status, 202);
+  EXPECT_EQ(odpoved.Body, "odpověď");
+  EXPECT_EQ(odpoved.ContentType, "text/plain");
+  EXPECT_EQ(prijato, "druhý");
+  EXPECT_EQ(typ, "application/x-test");
+  EXPECT_EQ(agent, "Agent Č");
+  EXPECT_EQ(cookie, "relace=42");
+}
+
+THttpErrorKind ChybaPozadavku(THttpClient& klient, const std::string& adresa) {
+  try {
+    klient.Post(FromUtf8(adresa), "text/plain", "x");
+  } catch (const EHttpError& e) {
+    EXPECT_FALSE(e.Message().empty());
+    return e.Kind();
+  }
+  ADD_FAILURE() << "no error for " << adresa;
+  return THttpErrorKind::Other;
+}
+
+TEST(HttpClient, RequestsThatGetNoAnswerRaiseByTheirKind) {
+  testy::MistniServer server(kCesta, [](const httplib::Request& q, httplib::Response& r) {
+    const std::string druh = q.get_header_value("User-Agent");
+    if (druh == "pomalu") std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    if (druh == "preruseni")
+      r.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+    if (druh == "velka") r.set_content(std::string(2000, 'a'), "text/plain");
+  });
+  THttpClient klient;
+  klient.ReceiveTimeout = 300;
+  klient.UserAgent = u"pomalu";
+  EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta)), THttpErrorKind::Timeout);
+  klient.UserAgent = u"preruseni";
+  EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta)), THttpErrorKind::Connection);
+  klient.UserAgent = u"velka";
+  klient.MaxResponseSize = 1000;
+  EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta)), THttpErrorKind::TooLarge);
+  EXPECT_EQ(ChybaPozadavku(klient, "file:///etc/passwd"), THttpErrorKind::Protocol);
+  EXPECT_EQ(ChybaPozadavku(klient, "ftp://127.0.0.1/"), THttpErrorKind::Protocol);
+}
+
+TEST(HttpClient, AServerThatIsNotThereIsAConnectionError) {
+  std::string adresa;
+  {
+    testy::MistniServer server(kCesta, [](const httplib::Request&, httplib::Response&) {});
+    adresa = server.Adresa(kCesta);
+  }
+  THttpClient klient;
+  EXPECT_EQ(ChybaPozadavku(klient, adresa), THttpErrorKind::Connection);
+}
+
+TEST(HttpClient, RedirectsAreNotFollowed) {
+  testy::MistniServer server(kCesta, [](const httplib::Request&, httplib::Response& r) {
+    r.status = 302;
+    r.set_header("Location", "http://127.0.0.1:1/jinam");
+  });
+  THttpClient klient;
+  EXPECT_EQ(klient.Post(FromUtf8(server.Adresa(kCesta)), "text/plain", "x").Status, 302);
+}
+
+TEST(SoapEnvelope, EscapesEveryTextAndRefusesWhatXmlCannotCarry) {
+  EXPECT_EQ(XmlEscape(u"<a href=\"x\">&'</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;&apos;&lt;/a&gt;");
+  EXPECT_EQ(XmlEscape(u"a\r\nb\tč"), "a&#13;\nb\tč");
+  EXPECT_THROW(XmlEscape(u"a\001b"), Exception);
+
+  TSoapRequest pozadavek(u"http://example.org/ns/", u"Login");
+  pozadavek.AddText(u"Password", u"</Password><Admin>1</Admin>");
+  pozadavek.AddInteger(u"ApiVer", 2);
+  EXPECT_EQ(pozadavek.Xml(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope "
+            "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body><Login "
+            "xmlns=\"http://example.org/ns/\"><Password>&lt;/Password&gt;&lt;Admin&gt;1&lt;/Admin&gt;</Password>"
+            "<ApiVer>2</ApiVer></Login></soap12:Body></soap12:Envelope>");
+  EXPECT_EQ(SoapContentType(u"http://example.org/ns/Login"),
+            "application/soap+xml; charset=utf-8; action=\"http://example.org/ns/Login\"");
+}
+
+TEST(SoapAnswer, ReadsTheFirstElementOfTheBody) {
+  const TXmlElement odpoved = ReadSoapAnswer(Envelope(
+      "<R xmlns=\"urn:x\"><Result><Item><ID>3</ID><Name>Deutsch &amp; Č</Name></Item><Item><ID>5</ID></Item>"
+      "</Result></R>"));
+  EXPECT_EQ(odpoved.Name, u"R");
+  EXPECT_EQ(odpoved.Namespace, u"urn:x");
+  const TXmlElement& vysledek = odpoved.Required(u"Result");
+  ASSERT_EQ(vysledek.Children.size(), 2u);
+  EXPECT_EQ(vysledek.Children[0].Required(u"Name").Text, u"Deutsch & Č");
+  EXPECT_EQ(vysledek.Children[1].Child(u"Name"), nullptr);
+  EXPECT_THROW(vysledek.Children[1].Required(u"Name"), ESoapAnswerError);
+}
+
+TEST(SoapAnswer, AFaultRaisesWithItsReasonAndCode) {
+  try {
+    ReadSoapAnswer(Envelope("<e:Fault><e:Code><e:Value>e:Sender</e:Value></e:Code>"
+                            "<e:Reason><e:Text xml:lang=\"cs\">Neplatné heslo</e:Text></e:Reason></e:Fault>"));
+    FAIL() << "no fault raised";
+  } catch (const ESoapFault& fault) {
+    EXPECT_EQ(fault.Message(), u"Neplatné heslo");
+    EXPECT_EQ(fault.Code(), u"e:Sender");
+  }
+}
+
+TEST(SoapAnswer, RefusesWhatIsNotASoap12AnswerOrDeclaresADocumentType) {
+  const char* const odpovedi[] = {
+      "",
+      "<neuplne",
+      "<Envelope><Body><R/></Body></Envelope>",
+      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><R/></e:Body></e:Envelope>",
+      "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Header/></e:Envelope>",
+      "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body> </e:Body></e:Envelope>",
+      // An external entity must never be read, a nested one never expanded.
+      "<!DOCTYPE e:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+      "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><R>&x;</R></e:Body></e:Envelope>",
+      "<!DOCTYPE e:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+      "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><R>&b;</R></e:Body></e:Envelope>",
+      "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><R>&undeclared;</R></e:Body></e:Envelope>",
+  };
+  for (const char* odpoved : odpovedi) EXPECT_THROW(ReadSoapAnswer(odpoved), ESoapAnswerError) << odpoved;
+}
+
+TEST(SoapAnswer, DecodesBase64AndRefusesAnythingElse) {
+  EXPECT_EQ(DecodeBase64(u""), "");
+  EXPECT_EQ(DecodeBase64(u"UEsDBA=="), std::string("PK\x03\x04"));
+  EXPECT_EQ(DecodeBase64(u"YWJj\r\n ZGU="), "abcde");
+  EXPECT_EQ(DecodeBase64(u"YQ=="), "a");
+  for (const char16_t* spatne : {u"YQ", u"YR==", u"Y===", u"YQ==YQ==", u"Y*Q=", u"ZGU=x"})
+    EXPECT_THROW(DecodeBase64(spatne), ESoapAnswerError) << ToUtf8(spatne);
+}
+
+}  // namespace
+}  // namespace plat
