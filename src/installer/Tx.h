@@ -113,8 +113,8 @@ class Tx {
   // reported when its table is unknown), a disabled one switched back on.
   void ZrusOmezeni(const plat::String& nazev, const plat::String& tabulka);
   void ZapniOmezeni(const plat::String& nazev, TplgTxt popis);
-  // The DEFAULT and CHECK checks: a pair of definition i and catalogue entry
-  // j, and a definition the database lacks.
+  // The DEFAULT and CHECK checks: whether definition i and catalogue entry j
+  // pair, and the scripts that replace a changed one.
   bool ShodaDefaultuCheck(const plat::TStringList& definice, int i, const plat::TStringList& katalog, int j);
   void ZmenDefaultCheck(const plat::String& nazev, const plat::String& nazevDB, const plat::String& vyraz,
                         const plat::String& vyrazDB);

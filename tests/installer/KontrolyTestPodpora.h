@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "platform/core/StringList.h"
+#include "src/definitions/plgAccessors.h"
+#include "src/installer/CteniKatalogu.h"
 #include "src/installer/DoplnConstraints.h"
 #include "src/installer/Tx.h"
+#include "src/plugin/DokonceniDeklaraci.h"
 #include "tests/installer/InstalaceTestPodpora.h"
 
 namespace plg::instalace {
@@ -45,6 +48,39 @@ class KontrolyTest : public InstalaceTest {
   std::vector<plat::String> Skripty() { return Polozky(tx_->XSL()); }
 
   std::unique_ptr<Tx> tx_;
+};
+
+// The plug-in's own declarations against a catalogue that holds their tables
+// and the host tables they put triggers on, read through the readers.
+class VlastniDeklaraceTest : public InstalaceTest {
+ protected:
+  void SetUp() override {
+    InstalaceTest::SetUp();
+    DokonciTabulky();
+    DoplnConstraints();
+    cteni_.FAktDB = cteni_.FTestDB = u"Tarvos";
+    uint8_t prvni = 0;
+    PrvniIndexTabulky(prvni);
+    for (int32_t i = prvni; const TplgTabulkaDef* t = VratTabulku(i); ++i) katalog_.Tabulka(u"Tarvos", t->JmenoSys);
+    for (int32_t i = 1; const TplgExterniTrigger* e = VratExtTrigger(i); ++i)
+      katalog_.Tabulka(u"Tarvos", e->JmenoTabulky);
+  }
+
+  // Steps 5 to 9, 11 and 12 on a new engine; its scripts.
+  std::vector<plat::String> Beh() {
+    Tx tx(tarvos_);
+    tx.FAktDB = tx.FTestDB = u"Tarvos";
+    if (auto l = cteni_.CtiKlice()) tx.KontrolujOmezeni_PK_UQ(*l);
+    if (auto l = cteni_.CtiOmezeni()) tx.KontrolujDefaultyChecky(*l);
+    if (auto l = cteni_.CtiCiziKlice()) tx.KontrolujOmezeni_FK(*l);
+    tx.KontrolujTriggers(*cteni_.CtiTriggery());
+    if (auto l = cteni_.CtiIndexy()) tx.KontrolujIndex(*l);
+    if (auto p = cteni_.CtiUlozeneProcedury(); p.Zdrojak) tx.KontrolujUlozeneProcedury(*p.Databaze, *p.Zdrojak);
+    if (auto p = cteni_.CtiUzivatelskeFunkce(); p.Zdrojak) tx.KontrolujUzivatelskeFunkce(*p.Databaze, *p.Zdrojak);
+    return Polozky(tx.XSL());
+  }
+
+  TCteniKatalogu cteni_{tarvos_};
 };
 
 }  // namespace plg::instalace
