@@ -2,31 +2,24 @@
 // database: N tables of 20 columns, each with its primary key, two DEFAULTs
 // and an index, one surplus column per table in the database. One run reads
 // the columns, keys, DEFAULTs and indexes through the catalogue readers and
-// merges each list with the declarations, as the structure steps do.
+// checks each list against the declarations, as the structure steps do.
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
 
 #include "host/Tarvos.h"
 #include "hostsim/SimHost.h"
 #include "hostsim/SimKatalog.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Format.h"
-#include "platform/core/StringList.h"
-#include "platform/core/SysUtils.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/installer/CteniKatalogu.h"
 #include "src/installer/DoplnConstraints.h"
-#include "src/installer/KatalogoveObjekty.h"
 #include "src/installer/Platnost.h"
-#include "src/installer/SlouceniSeznamu.h"
 #include "src/installer/Tx.h"
 #include "src/plugin/ResetProcesu.h"
 
 namespace {
 
 using plat::String;
-using plat::TStringList;
 
 constexpr int SloupcuTabulky = 20;
 constexpr int SloupcuSDefaultem = 2;
@@ -72,41 +65,6 @@ void Katalog(sim::SimKatalog& katalog, int tabulek) {
   }
 }
 
-// The constraints of the declarations of the given kinds, keyed as the
-// catalogue list is: by name, or by table for indexes.
-std::unique_ptr<TStringList> Definice(std::initializer_list<plg::TplgConstraint> druhy, bool podleTabulky) {
-  auto seznam = std::make_unique<TStringList>(true);
-  const auto& tabulky = plg::Declarations().GplgTabulky;
-  for (size_t t = 1; t < tabulky.size(); ++t) {
-    for (const auto& c : tabulky[t]->Constraints) {
-      if (std::find(druhy.begin(), druhy.end(), c.Typ) == druhy.end()) continue;
-      seznam->AddObject(podleTabulky ? tabulky[t]->JmenoSys : c.JmenoSys,
-                       new plg::TPomConstraintObject(c.JmenoSys, 0, tabulky[t]->JmenoSys));
-    }
-  }
-  seznam->Sort();
-  return seznam;
-}
-
-// Merges by name and owning table (or by table and index name) and counts
-// what would be added and removed.
-int Sluc(TStringList& definice, TStringList& katalog, bool indexy) {
-  katalog.Sort();
-  int rozdilu = 0;
-  plg::TSlouceni s;
-  s.Shoda = [&](int i, int j) {
-    const auto* d = static_cast<plg::TPomConstraintObject*>(definice.Objects(i));
-    if (!plat::SameText(definice[i], katalog[j])) return false;
-    if (indexy) return plat::SameText(d->GetVyraz(), static_cast<plg::TIndexKontrola*>(katalog.Objects(j))->Jmeno);
-    return plat::SameText(d->GetVlastniTabulka(),
-                          static_cast<plg::TPomConstraintObject*>(katalog.Objects(j))->GetVlastniTabulka());
-  };
-  s.Pridej = [&](int) { ++rozdilu; };
-  s.Odeber = [&](int) { ++rozdilu; };
-  plg::SlucSeznamy(definice, katalog, s);
-  return rozdilu;
-}
-
 void BM_PorovnaniKatalogu(benchmark::State& state) {
   const int tabulek = static_cast<int>(state.range(0));
   plg::ResetStavuProcesu();
@@ -118,19 +76,16 @@ void BM_PorovnaniKatalogu(benchmark::State& state) {
   Katalog(katalog, tabulek);
   katalog.Pripoj(host->Database);
   const plg::Tarvos tarvos(host.Get());
-  const auto klice = Definice({plg::coPrimaryKey, plg::coUnique}, false);
-  const auto defaulty = Definice({plg::coDefault, plg::coCheck}, false);
-  const auto indexy = Definice({plg::coIndex, plg::coIndexClustered, plg::coIndexUnique}, true);
-
   for (auto _ : state) {
     plg::Tx tx(tarvos);
     plg::TCteniKatalogu cteni(tarvos);
     cteni.FAktDB = cteni.FTestDB = tx.FAktDB = tx.FTestDB = u"Tarvos";
     cteni.CtiSloupce(tx);
-    int rozdilu = Sluc(*klice, *cteni.CtiKlice(), false);
-    rozdilu += Sluc(*defaulty, *cteni.CtiOmezeni(), false);
-    rozdilu += Sluc(*indexy, *cteni.CtiIndexy(), true);
-    if (tx.XSL().Count() != tabulek || rozdilu != 0) state.SkipWithError("unexpected differences");
+    tx.KontrolujOmezeni_PK_UQ(*cteni.CtiKlice());
+    tx.KontrolujDefaultyChecky(*cteni.CtiOmezeni());
+    tx.KontrolujIndex(*cteni.CtiIndexy());
+    // Only the surplus column of each table differs.
+    if (tx.XSL().Count() != tabulek) state.SkipWithError("unexpected differences");
     host->Log.Clear();
   }
   state.SetComplexityN(tabulek);

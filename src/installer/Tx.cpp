@@ -114,8 +114,12 @@ bool Tx::PlatiTabulkaTestu(const TplgTabulkaDef* tabulka) const {
 }
 
 bool Tx::ShodneVyrazy(StringView databaze, StringView definice) {
+  return plg::ShodneVyrazy(databaze, definice, VerzeSqlServeru());
+}
+
+int32_t Tx::VerzeSqlServeru() {
   if (!verzeSqlServeru_) verzeSqlServeru_ = FTarvos_.GetSqlServerVersion();
-  return plg::ShodneVyrazy(databaze, definice, *verzeSqlServeru_);
+  return *verzeSqlServeru_;
 }
 
 }  // namespace plg

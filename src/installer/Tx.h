@@ -92,6 +92,8 @@ class Tx {
   bool PlatiTabulkaTestu(const TplgTabulkaDef* tabulka) const;
   // Whether a catalogue expression says what the declaration says.
   bool ShodneVyrazy(plat::StringView databaze, plat::StringView definice);
+  // The server version as the host reports it, asked once.
+  int32_t VerzeSqlServeru();
   const Tarvos& FTarvos() const { return FTarvos_; }
 
  private:
@@ -106,6 +108,19 @@ class Tx {
   void NahradSloupec(const TplgTabulkaDef& tabulka, const TplgAtributTabulky& atribut, const plat::String& sloupec,
                      const plat::String& computed);
   plat::String SkriptPridejSloupec(const TplgTabulkaDef& tabulka, const TplgAtributTabulky& atribut);
+
+  // Shared by the constraint checks: a surplus constraint dropped (only
+  // reported when its table is unknown), a disabled one switched back on.
+  void ZrusOmezeni(const plat::String& nazev, const plat::String& tabulka);
+  void ZapniOmezeni(const plat::String& nazev, TplgTxt popis);
+  // The DEFAULT and CHECK checks: whether definition i and catalogue entry j
+  // pair, and the scripts that replace a changed one.
+  bool ShodaDefaultuCheck(const plat::TStringList& definice, int i, const plat::TStringList& katalog, int j);
+  void ZmenDefaultCheck(const plat::String& nazev, const plat::String& nazevDB, const plat::String& vyraz,
+                        const plat::String& vyrazDB);
+  // The program-object checks differ only in their texts.
+  struct TDruhProgramu;
+  void KontrolujProgramy(plat::TStringList& SLdatabaze, plat::TStringList& SLZdrojak, const TDruhProgramu& druh);
 
   Tarvos FTarvos_;
   int32_t FTabulka = tZadna;

@@ -7,6 +7,7 @@
 #include "src/definitions/plgTypeGroups.h"
 #include "src/installer/SkriptyInstalace.h"
 #include "src/installer/TextTypu.h"
+#include "src/installer/TextySkriptu.h"
 #include "src/installer/Tx.h"
 #include "src/runtime/Hlasky.h"
 
@@ -31,9 +32,6 @@ constexpr int SkupinaZnaky = 3;
 
 bool JeSloupec(const TplgAtributTabulky& atribut) { return (atribut.DalsiVlastnosti & dvaNeniSloupec) == 0; }
 bool JePocitany(const TplgAtributTabulky& atribut) { return !plat::Trim(atribut.Pocitany).empty(); }
-
-// A database text inside a comment must not end the comment early.
-String DoKomentare(StringView text) { return plat::StringReplace(text, u"*/", u"* /", plat::rfReplaceAll); }
 
 String Popis(TplgTxt hlaska, StringView sloupec) { return Format(VratHlasku(hlaska), {sloupec, sloupec}); }
 

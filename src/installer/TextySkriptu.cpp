@@ -1,0 +1,50 @@
+#include "src/installer/TextySkriptu.h"
+
+#include <algorithm>
+
+#include "platform/core/SysUtils.h"
+#include "src/installer/SkriptyInstalace.h"
+
+namespace plg {
+
+using plat::String;
+using plat::StringView;
+
+namespace {
+
+constexpr size_t DelkaCREATE = 6;
+
+}  // namespace
+
+String DoKomentare(StringView text) { return plat::StringReplace(text, u"*/", u"* /", plat::rfReplaceAll); }
+
+String NazevDoSkriptu(StringView nazev) {
+  String vysledek;
+  for (size_t od = 0;;) {
+    const size_t tecka = nazev.find(u'.', od);
+    vysledek += JmenoDoSkriptu(nazev.substr(od, tecka == StringView::npos ? StringView::npos : tecka - od));
+    if (tecka == StringView::npos) return vysledek;
+    vysledek += u'.';
+    od = tecka + 1;
+  }
+}
+
+String BezVlastnika(StringView nazev) {
+  const size_t tecka = nazev.rfind(u'.');
+  return String(tecka == StringView::npos ? nazev : nazev.substr(tecka + 1));
+}
+
+const plat::TStringList& RadkyPolozky(const plat::TStringList& seznam, int i) {
+  return *static_cast<const plat::TStringList*>(seznam.Objects(i));
+}
+
+String CreateNaAlter(StringView text) { return u"ALTER" + String(text.substr(std::min(DelkaCREATE, text.size()))); }
+
+String TextBezKonce(const plat::TStringList& radky) {
+  String text = radky.Text();
+  const size_t konec = text.find_last_not_of(u"\r\n ");
+  text.resize(konec == String::npos ? 0 : konec + 1);
+  return text;
+}
+
+}  // namespace plg
