@@ -17,6 +17,7 @@
 #include "src/plugin/plgMain.h"
 #include "src/plugin/plgOkna.h"
 #include "src/runtime/plgSpravce.h"
+#include "src/ui/plgAbout.h"
 #include "src/ui/plgDmGlob.h"
 #include "src/ui/frAkceList.h"
 #include "src/ui/plgFormHistorie.h"
@@ -44,7 +45,8 @@ void ResetStavuProcesu() {
   ResetHistorieOken();
   ResetGeometrieAkceList();
   ResetTvurceRegistraceAkci();
-  OknaPluginu() = TOknaPluginu();
+  OknaPluginu() = VychoziOknaPluginu();
+  LogoInstalace() = nullptr;
 }
 
 }  // namespace plg

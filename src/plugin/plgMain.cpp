@@ -27,11 +27,6 @@ void OtevriOkno(const std::function<void(const Tarvos&)>& okno, const Tarvos& ta
 
 }  // namespace
 
-TOknaPluginu& OknaPluginu() {
-  static TOknaPluginu okna;
-  return okna;
-}
-
 bool JeInstalacniPrikaz(const Tarvos& tarvos) {
   return tarvos.GetCommandId() == ppInstalace || tarvos.GetCommandId() == ppTichaInstalace;
 }

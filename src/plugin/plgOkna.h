@@ -16,6 +16,9 @@ struct TOknaPluginu {
   std::function<void(const Tarvos&)> PrekladyDoDLL;
 };
 
+// The windows of this module; a window still missing leaves its command
+// without effect.
+TOknaPluginu VychoziOknaPluginu();
 TOknaPluginu& OknaPluginu();
 
 }  // namespace plg
