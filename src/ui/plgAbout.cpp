@@ -17,6 +17,7 @@
 #include "src/runtime/CestaModulu.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/TeckovyFormat.h"
+#include "src/runtime/Uklid.h"
 #include "src/runtime/plgKonfig.h"
 #include "src/runtime/plgVerze.h"
 #include "src/ui/VytvorOvladac.h"
@@ -165,11 +166,12 @@ TfrmAbout::TfrmAbout(plat::TComponent* AOwner) : TfrmPlgPredek(AOwner) {
 
 void TfrmAbout::VytvorStranky() {
   PageControlMain = VytvorOvladac<plat::TPageControl>(*this, *this, u"PageControlMain");
-  PageControlMain->SetBounds(kOkraj, kOkraj, ClientWidth() - 2 * kOkraj, bOK->Top() - 2 * kOkraj);
   tsInfo = VytvorStranku(*this, *PageControlMain, u"tsInfo");
   tsLogo = VytvorStranku(*this, *PageControlMain, u"tsLogo");
   tsTechPopis = VytvorStranku(*this, *PageControlMain, u"tsTechPopis");
   tsHistorieVerzi = VytvorStranku(*this, *PageControlMain, u"tsHistorieVerzi");
+  // Sized once its pages are on it, so that they fill it.
+  PageControlMain->SetBounds(kOkraj, kOkraj, ClientWidth() - 2 * kOkraj, bOK->Top() - 2 * kOkraj);
   PageControlMain->SetActivePage(tsInfo);
 
   PaintBoxInfo = VytvorOvladac<plat::TPaintBox>(*this, *tsInfo, u"PaintBoxInfo");
@@ -250,13 +252,7 @@ void TfrmAbout::Napln(const Tarvos& aTarvos, const TPluginKonfigBase& konfig) {
   PageControlMain->SetActivePage(tsInfo);
   SetCaption(Format(u"%s [%s]", {VratHlasku(kHlaskaOPluginu), konfig.PluginVerejneJmeno()}));
   LV_Info->Items().BeginUpdate();
-  try {
-    NaplnSeznam(aTarvos, konfig);
-  } catch (...) {
-    LV_Info->Items().EndUpdate();
-    throw;
-  }
-  LV_Info->Items().EndUpdate();
+  SUklidem([&] { NaplnSeznam(aTarvos, konfig); }, [&] { LV_Info->Items().EndUpdate(); });
   NaplnStranku(*tsTechPopis, *MemoTechPopis, konfig.PluginTechnickyPopis());
   NaplnStranku(*tsHistorieVerzi, *MemoHistorieVerzi, konfig.PluginHistorieVerzi());
 }
