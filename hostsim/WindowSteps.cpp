@@ -8,6 +8,7 @@
 #include "hostsim/ScenarioFault.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ShortCut.h"
 #include "platform/ui/TreeList.h"
 #include "platform/ui/UserActions.h"
@@ -103,6 +104,17 @@ Action TickStep(const json& argument) {
   };
 }
 
+Action SelectItemStep(const json& argument) {
+  OnlyKeys(argument, {"control", "item"});
+  const int index = argument.at("item").get<int>();
+  return [name = Text(argument.at("control")), index](plat::TCustomForm& window) {
+    auto& list = plat::FindControl<plat::TListView>(window, name);
+    if (index < 0 || index >= list.Items().Count())
+      throw plat::EUserActionError(plat::Format(u"%s has no item %d", {list.Name(), index}));
+    plat::SelectItem(list, list.Items()[index]);
+  };
+}
+
 template <class Click>
 Action CellClickStep(const json& argument, Click click) {
   return OnCell(ReadCell(argument, {"control", "node", "column"}), click);
@@ -148,6 +160,7 @@ const StepKind kStepKinds[] = {
     {"pressKey", PressKeyStep},
     {"type", TypeStep},
     {"tick", TickStep},
+    {"selectItem", SelectItemStep},
     {"clickCell",
      [](const json& a) {
        return CellClickStep(a, [](plat::TTreeList& t, plat::TTreeListNode* n, plat::TTreeListColumn* c) {

@@ -26,6 +26,7 @@
 #include "platform/ui/WindowUser.h"
 #include "platform/win/Application.h"
 #include "platform/win/MessageBox.h"
+#include "platform/win/Shell.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -76,6 +77,14 @@ std::vector<plat::String>& ShowMessageBoxes() {
     return plat::DefaultMessageBoxButton(box.Flags);
   });
   return shown;
+}
+
+// Prints each request to the shell; the simulated desktop carries them all out.
+void ShowShellRequests() {
+  plat::SetShellExecuteHandler([](const plat::ShellExecuteRequest& request) {
+    std::cout << "  shell \"" << plat::ToUtf8(request.Operation) << "\": " << plat::ToUtf8(request.File) << "\n";
+    return true;
+  });
 }
 
 void PrintResult(HRESULT result, const plat::String& failure) {
@@ -156,6 +165,7 @@ int Run(const Options& options) {
     plat::SetCommandLine(std::move(arguments));
   }
   std::vector<plat::String>& messageBoxes = ShowMessageBoxes();
+  ShowShellRequests();
   sim::PluginModule module(options.module);
   std::cout << "module: " << module.SysAndClassName() << "\n";
   const plat::ComPtr<ITvPlugin3> plugin = module.CreatePlugin();

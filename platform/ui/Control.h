@@ -128,6 +128,9 @@ protected:
 
   virtual void EnabledChanged() {}
   virtual void VisibleChanged();
+  // A hidden control keeps its place in its parent's alignment when it says
+  // so: the pages of a page control all fill it, shown or not.
+  virtual bool AlignedWhileHidden() const { return false; }
   virtual void TextChanged() {}
   // The font the control shows changed (its own, or its parent's while it
   // follows the parent).

@@ -24,4 +24,10 @@ void TImage::Describe(TControlDescription& description) const {
   TGraphicControl::Describe(description);
 }
 
+void TPaintBox::Paint() {
+  canvas_.SetSize(Width(), Height());
+  canvas_.Fill(Color());
+  if (OnPaint) OnPaint(this);
+}
+
 }  // namespace plat

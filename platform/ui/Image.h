@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/win/Bitmap.h"
 
 namespace plat {
 
@@ -46,10 +47,22 @@ private:
   bool transparent_ = false;
 };
 
-// An area its owner paints itself; here it only takes its place on the form.
+// An area its owner paints itself in OnPaint. Nothing asks it to repaint
+// without a screen: Paint does what the window system's request would, and
+// the canvas keeps the pixels for tests to read.
 class TPaintBox : public TGraphicControl {
 public:
   using TGraphicControl::TGraphicControl;
+
+  TNotifyEvent OnPaint;
+
+  TBitmap& Canvas() { return canvas_; }
+  const TBitmap& Canvas() const { return canvas_; }
+  // Clears the canvas to the box's colour at its size, then runs OnPaint.
+  void Paint();
+
+private:
+  TBitmap canvas_;
 };
 
 }  // namespace plat

@@ -14,14 +14,22 @@ namespace {
 
 EInvalidOperation IndexError(int index) { return EInvalidOperation(Format(u"List index out of bounds (%d)", {index})); }
 
-String ItemLine(const TListItem& item) {
+// How the drawn font differs from the list's: its style and colour.
+String DrawnFont(const TFont& drawn, const TFont& own) {
+  String text;
+  if ((drawn.Style & fsBold) != 0 && (own.Style & fsBold) == 0) text += u" bold";
+  if (drawn.Color != own.Color) text += Format(u" color=%.6x", {static_cast<unsigned>(drawn.Color)});
+  return text;
+}
+
+String ItemLine(const TListItem& item, const TFont& drawn, const TFont& own) {
   String line = u"item " + QuoteText(item.Caption());
   for (int i = 0; i < item.SubItems().Count(); ++i) line += u" " + QuoteText(item.SubItems()[i]);
   if (item.ImageIndex() >= 0) line += u" image=" + IntToStr(item.ImageIndex());
   if (item.StateIndex() >= 0) line += u" state=" + IntToStr(item.StateIndex());
   if (item.Checked()) line += u" checked";
   if (item.Selected()) line += u" selected";
-  return line;
+  return line + DrawnFont(drawn, own);
 }
 
 }  // namespace
@@ -145,7 +153,16 @@ void TListView::Describe(TControlDescription& description) const {
   for (int i = 0; i < columns_.Count(); ++i)
     description.AddLine(u"column " + QuoteText(columns_.Items(i)->Caption()) + u" width=" +
                         IntToStr(columns_.Items(i)->Width()));
-  for (int i = 0; i < items_.Count(); ++i) description.AddLine(ItemLine(*items_.Item(i)));
+  if (gridLines_) description.AddFlag(u"grid lines");
+  for (int i = 0; i < items_.Count(); ++i)
+    description.AddLine(ItemLine(*items_.Item(i), DrawItem(*items_.Item(i)), Font()));
+}
+
+TFont TListView::DrawItem(TListItem& item) const {
+  canvas_.Font = Font();
+  bool defaultDraw = true;
+  if (OnCustomDrawItem) OnCustomDrawItem(*this, item, 0, defaultDraw);
+  return canvas_.Font;
 }
 
 }  // namespace plat

@@ -1,5 +1,8 @@
 // List views: columns with captions and widths, and items with a caption, sub
 // items, pictures, a check mark and selection. Nothing scrolls without a screen.
+// An item is "drawn" when the list describes itself: OnCustomDrawItem may then
+// change the canvas font it is drawn with, and the description shows how the
+// drawn font differs from the list's own.
 #pragma once
 
 #include <cstdint>
@@ -114,6 +117,15 @@ enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
 using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
 
+// What the list draws with: each item starts with the list's font.
+struct TListCanvas {
+  TFont Font;
+};
+
+using TCustomDrawState = uint32_t;
+using TLVCustomDrawItemEvent =
+    std::function<void(const TListView& sender, TListItem& item, TCustomDrawState state, bool& defaultDraw)>;
+
 class TListView : public TWinControl {
 public:
   explicit TListView(TComponent* owner);
@@ -131,6 +143,8 @@ public:
   void SetRowSelect(bool rowSelect) { rowSelect_ = rowSelect; }
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool multiSelect) { multiSelect_ = multiSelect; }
+  bool GridLines() const { return gridLines_; }
+  void SetGridLines(bool gridLines) { gridLines_ = gridLines; }
   bool Checkboxes() const { return checkboxes_; }
   void SetCheckboxes(bool checkboxes) { checkboxes_ = checkboxes; }
   TCustomImageList* SmallImages() const { return smallImages_; }
@@ -146,6 +160,11 @@ public:
   void SetItemIndex(int index) { SetSelected(index >= 0 && index < items_.Count() ? items_.Item(index) : nullptr); }
 
   TLVSelectItemEvent OnSelectItem;
+  TLVCustomDrawItemEvent OnCustomDrawItem;
+
+  // Draws the item: the font it is drawn with after OnCustomDrawItem.
+  TFont DrawItem(TListItem& item) const;
+  TListCanvas& Canvas() const { return canvas_; }
 
   void Describe(TControlDescription& description) const override;
 
@@ -166,7 +185,9 @@ private:
   bool readOnly_ = false;
   bool rowSelect_ = false;
   bool multiSelect_ = false;
+  bool gridLines_ = false;
   bool checkboxes_ = false;
+  mutable TListCanvas canvas_;
   TCustomImageList* smallImages_ = nullptr;
   TCustomImageList* stateImages_ = nullptr;
 };

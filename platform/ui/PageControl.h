@@ -29,6 +29,9 @@ public:
   void SetParent(TWinControl* parent) override;
   void Describe(TControlDescription& description) const override;
 
+protected:
+  bool AlignedWhileHidden() const override { return true; }
+
 private:
   friend class TPageControl;
 

@@ -163,7 +163,7 @@ void TWinControl::Realign() {
   for (TAlign align : AlignOrder) {
     std::vector<TControl*> aligned;
     for (TControl* child : controls_)
-      if (child->Visible() && child->Align() == align) aligned.push_back(child);
+      if ((child->Visible() || child->AlignedWhileHidden()) && child->Align() == align) aligned.push_back(child);
     std::stable_sort(aligned.begin(), aligned.end(),
                      [](const TControl* a, const TControl* b) { return AlignKey(*a) < AlignKey(*b); });
     for (TControl* child : aligned) PlaceAligned(*child, area);

@@ -18,6 +18,7 @@
 #include "src/plugin/plgMain.h"
 #include "src/plugin/plgOkna.h"
 #include "src/runtime/plgSpravce.h"
+#include "src/ui/plgAbout.h"
 #include "src/ui/plgDmGlob.h"
 #include "src/ui/frAkceList.h"
 #include "src/ui/plgFormHistorie.h"
@@ -45,7 +46,7 @@ void ResetStavuProcesu() {
   ResetHistorieOken();
   ResetGeometrieAkceList();
   NastavTvurceRegistraceAkci(SkriptRegistraceAkci);
-  OknaPluginu() = TOknaPluginu();
+  InstalujOknaPluginu();
 }
 
 }  // namespace plg

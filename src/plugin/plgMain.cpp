@@ -86,11 +86,6 @@ void SpustAkciPrikazu(const Tarvos& tarvos, int32_t prikaz) {
 
 }  // namespace
 
-TOknaPluginu& OknaPluginu() {
-  static TOknaPluginu okna;
-  return okna;
-}
-
 bool JeInstalacniPrikaz(const Tarvos& tarvos) {
   return tarvos.GetCommandId() == ppInstalace || tarvos.GetCommandId() == ppTichaInstalace;
 }

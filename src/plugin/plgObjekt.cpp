@@ -31,8 +31,6 @@ constexpr TplgTxt kHlaskaPluginVyssi = 62;
 constexpr TplgTxt kHlaskaInstalaceNedokoncena = 63;
 constexpr TplgTxt kHlaskaMinimalniSQLServer = 105;
 
-constexpr float VerzeRozhrani = 36.0f;
-
 // Keeps the caller's entry in the registry for exactly the length of the call.
 class RegistraceVolani {
 public:

@@ -17,10 +17,14 @@ struct TOknaPluginu {
   std::function<void(const Tarvos&)> PrekladyDoDLL;
 };
 
+// The windows of this module.
+TOknaPluginu VychoziOknaPluginu();
+// The windows that the commands open; empty until they are installed, and a
+// window left empty leaves its command without effect.
 TOknaPluginu& OknaPluginu();
 
-// Installs the windows of the layers below into OknaPluginu(); the module does
-// it when it is loaded.
+// Installs the windows of the layers below into OknaPluginu(), and the
+// installer's logo into the About dialog; the module does it when it is loaded.
 void InstalujOknaPluginu();
 
 }  // namespace plg

@@ -38,7 +38,6 @@ constexpr std::array<VydaniSQLServeru, 26> VydaniSQL = {{
     {0x0700034A, u"7.00 SP2"},    {0x070002BB, u"7.00 SP1"},
 }};
 
-constexpr int64_t PodlahaPred3 = SlozVerzi(0x200, 0x20150300);
 constexpr int64_t PodlahaOd3 = SlozVerzi(0x300, 0x20170300);
 
 }  // namespace
@@ -86,7 +85,9 @@ String NactiVerziZDB(const Tarvos& tarvos, bool& zmenyOK) {
   // installer's own commands still run and can repair it.
   const plat::Variant dokonceno = q.GetValue(1);
   zmenyOK = !plat::VarIsNull(dokonceno) && dokonceno.AsInteger() == 1;
-  return q.GetValue(0).AsString();
+  // A row without a version is an installation that never recorded one: it
+  // reads as older than any version, not as a failed conversion.
+  return plat::VarToStr(q.GetValue(0));
 }
 
 uint8_t PorovnejVerzi(const String& verzeDB) {
@@ -103,7 +104,7 @@ int64_t EfektivniMinimumTarvosu(int64_t verzeTarvosu) {
 int64_t EfektivniMinimumTarvosu(int64_t verzeTarvosu, int64_t minimum, int64_t minimumVer3) {
   const bool odVerze3 = Major(verzeTarvosu) >= 3;
   const int64_t nastaveno = odVerze3 ? minimumVer3 : minimum;
-  const int64_t podlaha = odVerze3 ? PodlahaOd3 : PodlahaPred3;
+  const int64_t podlaha = odVerze3 ? PodlahaOd3 : PodlahaTarvosuPred3;
   return nastaveno < podlaha ? podlaha : nastaveno;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Panels.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/TreeView.h"
+#include "platform/ui/FormText.h"
 #include "platform/ui/UserActions.h"
 #include "platform/win/VirtualKeys.h"
 #include "tests/platform/ui_fixture.h"
@@ -125,6 +126,15 @@ TEST_F(PageTest, OnlyTheUsersChoiceOfATabFiresTheEvents) {
   EXPECT_EQ(pages_->ActivePageIndex(), 1);
 }
 
+TEST_F(PageTest, EveryPageFillsThePageControlWhetherShownOrNot) {
+  pages_->SetBounds(0, 0, 300, 200);
+  for (int i = 0; i < pages_->PageCount(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Sheet(i).Visible(), i == 0);
+    EXPECT_EQ(Sheet(i).BoundsRect(), Bounds(4, 24, 292, 172));
+  }
+}
+
 TEST_F(PageTest, HidingTheActiveTabActivatesTheNextAndHiddenTabsCannotBeChosen) {
   form_->Show();
   Sheet(0).SetTabVisible(false);
@@ -189,6 +199,34 @@ TEST_F(ControlTest, AListViewSelectsOneItemUnlessMultipleSelectionIsOn) {
   list->Items().Delete(1);
   EXPECT_EQ(list->Selected()->Caption(), u"c");
   EXPECT_EQ(log_, (std::vector<std::string>{"a on", "a off", "b on", "c on"}));
+}
+
+TEST_F(ControlTest, AListViewItemIsDrawnWithTheFontItsCustomDrawLeavesOnTheCanvas) {
+  auto* list = Add<TListView>(*form_, u"List");
+  for (StringView caption : {u"plain", u"bold", u"red"}) list->Items().Add()->SetCaption(caption);
+  list->OnCustomDrawItem = [](const TListView& sender, TListItem& item, TCustomDrawState, bool&) {
+    if (item.Caption() == u"bold") sender.Canvas().Font.Style |= fsBold;
+    if (item.Caption() == u"red") sender.Canvas().Font.Color = clRed;
+  };
+  EXPECT_EQ(list->DrawItem(*list->Items()[0]), list->Font());
+  EXPECT_EQ(list->DrawItem(*list->Items()[1]).Style, fsBold);
+  EXPECT_EQ(list->DrawItem(*list->Items()[0]), list->Font()) << "each item starts from the list's font";
+  const String text = FormToText(*form_);
+  EXPECT_NE(text.find(u"item \"plain\"\n"), String::npos) << ToUtf8(text);
+  EXPECT_NE(text.find(u"item \"bold\" bold\n"), String::npos) << ToUtf8(text);
+  EXPECT_NE(text.find(u"item \"red\" color=0000FF\n"), String::npos) << ToUtf8(text);
+}
+
+TEST_F(ControlTest, APaintBoxPaintsOnACanvasOfItsSizeClearedToItsColour) {
+  auto* box = Add<TPaintBox>(*form_, u"Box");
+  box->SetBounds(0, 0, 4, 3);
+  box->SetColor(clWhite);
+  box->OnPaint = [box](TObject*) { box->Canvas().SetPixel(1, 1, clRed); };
+  box->Paint();
+  EXPECT_EQ(box->Canvas().Width(), 4);
+  EXPECT_EQ(box->Canvas().Height(), 3);
+  EXPECT_EQ(box->Canvas().Pixel(0, 0), clWhite);
+  EXPECT_EQ(box->Canvas().Pixel(1, 1), clRed);
 }
 
 TEST_F(ControlTest, AMemoKeepsItsTextAsLines) {

@@ -146,6 +146,8 @@ TEST_F(NacteniVerze, SendsTheExactQueryAndReadsItsRow) {
       {String(u"010020240101"), int32_t{0}, u"010020240101", false},
       {String(u"020020251106"), int32_t{2}, u"020020251106", false},
       {String(u"020020251106"), plat::Null(), u"020020251106", false},
+      // A row without a version is no version, and older than any.
+      {plat::Null(), int32_t{1}, u"", true},
       // Without a row for the plug-in the query itself answers the zero version.
       {String(u"000000000000"), int32_t{0}, u"000000000000", false},
   };
