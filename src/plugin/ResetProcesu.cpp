@@ -46,6 +46,7 @@ void ResetStavuProcesu() {
   ResetGeometrieAkceList();
   NastavTvurceRegistraceAkci(SkriptRegistraceAkci);
   OknaPluginu() = TOknaPluginu();
+  InstalujTridyAkciInstalace();
 }
 
 }  // namespace plg

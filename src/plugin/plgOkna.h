@@ -19,8 +19,11 @@ struct TOknaPluginu {
 
 TOknaPluginu& OknaPluginu();
 
-// Installs the windows of the layers below into OknaPluginu(); the module does
-// it when it is loaded.
+// Installs the windows of the layers below into OknaPluginu(), and the
+// installer's way to the actions classes; the module does it when it is
+// loaded.
 void InstalujOknaPluginu();
+// Only the installer's way to the actions classes.
+void InstalujTridyAkciInstalace();
 
 }  // namespace plg
