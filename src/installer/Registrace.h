@@ -21,6 +21,8 @@ class Tarvos;
 
 // The host addresses a user overview by its number raised by this.
 inline constexpr int32_t PosunUzivatelskehoPrehledu = 100000;
+// The host's group columns are that wide.
+inline constexpr int32_t DelkaSkupiny = 30;
 
 // The scripts run in order and the entries the review window shows, one each.
 struct TSeznamyRegistraci {
@@ -42,8 +44,16 @@ void PridejPolozku(TSeznamyRegistraci& seznamy, plat::StringView skript, plat::S
 plat::String VyrazAutora();
 plat::String SkupinaRegistrace();
 plat::String UlozenyPopisek(plat::StringView text, TplgTxt hlaska);
+// The host's yes-no letters: "A" for true, "N" for false.
+plat::String AnoNe(bool hodnota);
 
-// An external attribute edited in an overview named by its view.
+// Shows the display list and the scripts in the review window for
+// registrations and runs them; true when they ran, false when the user
+// cancelled.
+using TZobrazeniRegistraci = std::function<bool(plat::TStringList& Zobrazeni, plat::TStringList& Skripty)>;
+
+// An external attribute edited in an overview named by its view: the step of
+// external attributes records it, the step of overviews numbers it.
 struct TplgDPSNExtAttr {
   plat::String Tabulka;
   plat::String Atribut;

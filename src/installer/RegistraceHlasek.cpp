@@ -20,7 +20,6 @@ namespace {
 constexpr TplgTxt HlExterniHlasky = 117;
 constexpr TplgTxt HlDoplneniHlasek = 118;
 constexpr size_t RadkuVPrikazu = 30;
-constexpr size_t DelkaSkupiny = 30;
 // Messages numbered above this belong to the plug-in, the rest to the core.
 constexpr uint32_t PosledniHlaskaJadra = 5049999;
 constexpr char16_t SkupinaJadra[] = u"Tarvos Core";

@@ -24,7 +24,6 @@ namespace {
 constexpr TplgTxt HlDefinovanePrehledy = 88;
 constexpr TplgTxt HlCislaVycerpana = 123;
 constexpr int32_t DelkaNazvuSys = 36;
-constexpr int32_t DelkaSkupiny = 30;
 constexpr size_t DelkaNazvu = 50;
 constexpr char16_t NULL_[] = u"NULL";
 

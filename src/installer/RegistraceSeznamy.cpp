@@ -10,12 +10,6 @@ using plat::Format;
 using plat::String;
 using plat::StringView;
 
-namespace {
-
-constexpr size_t DelkaSkupiny = 30;
-
-}  // namespace
-
 void PridejNadpis(TSeznamyRegistraci& seznamy, StringView nadpis) {
   seznamy.Skripty.Add(Format(u"/* %s */", {nadpis}));
   seznamy.Zobrazeni.Add(Format(u"*** %s ***$INFO$", {nadpis}));
@@ -34,5 +28,7 @@ String VyrazAutora() {
 String SkupinaRegistrace() { return QuotedStrN(PluginKonfig().PluginVerejneJmeno().substr(0, DelkaSkupiny)); }
 
 String UlozenyPopisek(StringView text, TplgTxt hlaska) { return VratGUIDHlasky(hlaska, text); }
+
+String AnoNe(bool hodnota) { return hodnota ? u"A" : u"N"; }
 
 }  // namespace plg

@@ -10,7 +10,6 @@
 #include "src/definitions/plgKontrolaKroky.h"
 #include "src/installer/Platnost.h"
 #include "src/installer/RadkyDotazu.h"
-#include "src/installer/SkriptyInstalace.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/SqlLiteraly.h"
 
@@ -212,15 +211,15 @@ String SkriptExtAtributu(TplgExterniAtribut& a, const TVolitelneSloupceUzivAtr& 
        QuotedStrN(a.VazbaNazevMojeSys)});
   const TFragmenty konverze = Fragmenty(sloupce.JeKonverzeSQLSkript, u",JeKonverzeSQLSkript=%d",
                                         u",JeKonverzeSQLSkript", u",%d", {Bit(a.JeKonverzeSQLSkript)});
-  const String bublina = a.Bublina.empty() ? String(Null) : QuotedStrN(VratGUIDHlasky(a.BublinaTxt, a.Bublina));
+  const String bublina = a.Bublina.empty() ? String(Null) : QuotedStrN(UlozenyPopisek(a.Bublina, a.BublinaTxt));
   return Format(SablonaExtAtributu(),
                 {editor.Externi,
                  VyrazAutora(),
                  QuotedStrN(a.JmenoTabulky),
                  QuotedStrN(a.JmenoSys),
                  QuotedStrN(typ.Sloupec),
-                 QuotedStrN(VratGUIDHlasky(a.JmenoVerejneTxt, a.JmenoVerejne)),
-                 QuotedStrN(VratGUIDHlasky(a.JmenoVerejneZkrTxt, a.JmenoVerejneZkr)),
+                 QuotedStrN(UlozenyPopisek(a.JmenoVerejne, a.JmenoVerejneTxt)),
+                 QuotedStrN(UlozenyPopisek(a.JmenoVerejneZkr, a.JmenoVerejneZkrTxt)),
                  QuotedStrN(typ.Ulozeny),
                  QuotedStrN(a.MaskaDisplay),
                  QuotedStrN(VerejnyAtr(a)),
@@ -231,13 +230,13 @@ String SkriptExtAtributu(TplgExterniAtribut& a, const TVolitelneSloupceUzivAtr& 
                  editor.BrowseID,
                  editor.Atr,
                  Bit(a.ExtEd_PrimaEditace),
-                 QuotedStrN(VratGUIDHlasky(a.ExtEd_ZalozkaTxt, a.ExtEd_Zalozka)),
+                 QuotedStrN(UlozenyPopisek(a.ExtEd_Zalozka, a.ExtEd_ZalozkaTxt)),
                  a.ExtEd_Poradi,
-                 SkupinaPluginu(),
+                 SkupinaRegistrace(),
                  editor.Podminka,
                  Bit(a.ProcentniPruh),
                  Bit(a.Barva),
-                 QuotedStrN(VratGUIDHlasky(a.KonverzeTxt, a.Konverze)),
+                 QuotedStrN(UlozenyPopisek(a.Konverze, a.KonverzeTxt)),
                  QuotedStrN(AnoNe(a.Tisknout)),
                  bublina,
                  Bit(a.StavAtr),
@@ -259,19 +258,18 @@ bool KrokExterniAtributy(const Tarvos& tarvos, std::vector<TplgDPSNExtAttr>& FDP
   constexpr int32_t Prvni = 1;
   if (VratExtAtribut(Prvni) == nullptr) return true;
   const TVolitelneSloupceUzivAtr sloupce = ZjistiVolitelneSloupce(tarvos);
-  plat::TStringList skripty;
-  plat::TStringList zobrazeni;
-  PridejNadpis(skripty, zobrazeni, VratHlasku(HlaskaExterniAtributy));
+  TSeznamyRegistraci seznamy;
+  PridejNadpis(seznamy, VratHlasku(HlaskaExterniAtributy));
   for (int32_t i = Prvni; TplgExterniAtribut* a = VratExtAtribut(i); ++i) {
     if (!PlatiProInstalator(a->Legislativa)) continue;
     const String skript = SkriptExtAtributu(*a, sloupce);
     if (a->TypExtAtr == eaBrowse && !a->ExtEd_BrowseDPSN.empty()) {
       FDPSN_ExtAttrs.push_back({a->JmenoTabulky, a->JmenoSys, a->ExtEd_BrowseDPSN});
     }
-    PridejPolozku(skripty, zobrazeni, skript, ZnackaExtAtributu,
+    PridejPolozku(seznamy, skript, ZnackaExtAtributu,
                   Format(VratHlasku(HlaskaExtAtribut), {a->JmenoTabulky, a->JmenoSys}));
   }
-  return skripty.Count() == 0 || zobraz(zobrazeni, skripty);
+  return seznamy.Skripty.Count() == 0 || zobraz(seznamy.Zobrazeni, seznamy.Skripty);
 }
 
 }  // namespace plg

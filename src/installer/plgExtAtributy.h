@@ -8,7 +8,7 @@
 
 #include "platform/core/String.h"
 #include "src/definitions/plgDbObjectDefs.h"
-#include "src/installer/SkriptyRegistraci.h"
+#include "src/installer/Registrace.h"
 
 namespace plg {
 

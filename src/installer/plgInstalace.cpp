@@ -18,6 +18,7 @@
 #include "src/installer/SkriptyVerze.h"
 #include "src/installer/Tx.h"
 #include "src/installer/plgAlter.h"
+#include "src/installer/plgAutoImp.h"
 #include "src/runtime/TichyRezim.h"
 #include "src/runtime/Zurnal.h"
 #include "src/runtime/plgKonfig.h"
@@ -271,7 +272,7 @@ bool TfrmInstalace::Beh() {
   ZapisVysledekInstalace(true);
   LabelCoTestuji->SetCaption(VratHlasku(HlImport));
   ProcPruh->AddProgress(1);
-  // The auto-import of print forms, filters and opisy goes here.
+  AutoImport(this, FTarvos);
   LabelCoTestuji->SetCaption(Format(u"===  %s  ===", {VratHlasku(HlHotovoMale)}));
   return true;
 }

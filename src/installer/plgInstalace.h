@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "host/Tarvos.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
 #include "src/installer/CteniKatalogu.h"
+#include "src/installer/Registrace.h"
 #include "src/runtime/Hlasky.h"
 
 namespace plat {
@@ -77,6 +79,7 @@ class TfrmInstalace : public plat::TForm {
   void CiloveDatabaze(plat::StringView VychoziDB, plat::TStringList& seznam) const;
   void SestavCiloveDatabaze();
   void NastavCtenare();
+  bool ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty) const;
 
   // The steps.
   bool KrokZmenoveSkripty();
@@ -118,6 +121,7 @@ class TfrmInstalace : public plat::TForm {
   plat::String FTestDB;
   bool FByloOnActivate = false;
   plat::TStringList FCiloveDB;
+  std::vector<TplgDPSNExtAttr> FDPSN_ExtAttrs;  // recorded by step 2, numbered by step 10
   plat::String FPrepinani;  // the database to switch back to; empty when the run stays in one
   plat::String FChybaBehu;  // why an unattended run failed
 };

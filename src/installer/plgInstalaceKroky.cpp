@@ -5,9 +5,12 @@
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/installer/Platnost.h"
+#include "src/installer/Registrace.h"
 #include "src/installer/SkriptyInstalace.h"
 #include "src/installer/SkriptyVerze.h"
+#include "src/installer/TridyAkciInstalace.h"
 #include "src/installer/Tx.h"
+#include "src/installer/plgExtAtributy.h"
 #include "src/installer/plgAlter.h"
 #include "src/installer/plgInstalace.h"
 #include "src/runtime/SqlLiteraly.h"
@@ -160,9 +163,15 @@ void TfrmInstalace::PrevodDoUnicode() {
   ProvedUse(FTarvos, FAktDB);
 }
 
-// The external attributes of host tables go here, once their registration
-// exists.
-bool TfrmInstalace::KrokExterniAtributy() { return true; }
+bool TfrmInstalace::ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty) const {
+  return ZobrazRegistrace(FTarvos, zobrazeni, skripty);
+}
+
+bool TfrmInstalace::KrokExterniAtributy() {
+  return plg::KrokExterniAtributy(FTarvos, FDPSN_ExtAttrs, [this](TStringList& zobrazeni, TStringList& skripty) {
+    return ZobrazRegistraci(zobrazeni, skripty);
+  });
+}
 
 bool TfrmInstalace::KrokTabulky() {
   NastavCtenare();
@@ -209,9 +218,17 @@ bool TfrmInstalace::KrokIndexy() {
   return true;
 }
 
-// The overviews, action registrations, relations, folders and messages in
-// the host's tables go here, once their registration exists.
-bool TfrmInstalace::KrokPrehledyAAkce() { return true; }
+bool TfrmInstalace::KrokPrehledyAAkce() {
+  const TTridyAkciInstalace& tridy = TridyAkciInstalace();
+  // Without them the overviews would be registered without their commands,
+  // and the run would still report success.
+  if (!tridy.AkcePrehledu || !tridy.ExtAkce) throw plat::Exception(u"Třídy akcí pro registraci nejsou nastaveny!");
+  TSeznamyRegistraci seznamy;
+  SkriptyPrehleduAAkci(
+      seznamy, FTarvos, FDPSN_ExtAttrs, [&](uint8_t prehled) { return tridy.AkcePrehledu(FTarvos, prehled); },
+      [&](int32_t browseID) { return tridy.ExtAkce(FTarvos, browseID); });
+  return ZobrazRegistraci(seznamy.Zobrazeni, seznamy.Skripty);
+}
 
 bool TfrmInstalace::KrokUlozeneProcedury() {
   NastavCtenare();

@@ -24,7 +24,8 @@ TOknaPluginu VychoziOknaPluginu();
 TOknaPluginu& OknaPluginu();
 
 // Installs the windows of the layers below into OknaPluginu(), and the
-// installer's logo into the About dialog; the module does it when it is loaded.
+// installer's logo into the About dialog, and the installer's way to the
+// actions classes; the module does it when it is loaded.
 void InstalujOknaPluginu();
 
 }  // namespace plg

@@ -1,21 +1,27 @@
 // The installer window end to end through the simulated host and its
 // catalogue fixture: an empty database, a second run against what the
 // scripts left, the unattended run, a script that fails halfway, the change
-// scripts of an upgrade with a UNICODE conversion, and two databases.
+// scripts of an upgrade with a UNICODE conversion, two databases, and the
+// registrations of steps 2 and 10 with what one hands to the other.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <regex>
 
 #include "hostsim/CallAnswers.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/TreeView.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowUser.h"
+#include "platform/core/Format.h"
+#include "src/installer/TridyAkciInstalace.h"
 #include "src/installer/plgInstalace.h"
 #include "src/runtime/TichyRezim.h"
 #include "src/runtime/plgVerze.h"
 #include "tests/installer/InstalaceTestPodpora.h"
+#include "tests/support/TsqlSyntax.h"
 
 namespace plg::instalace {
 namespace {
@@ -25,6 +31,9 @@ using plat::Variant;
 using sim::SimEventKind;
 
 constexpr auto kVerzeZaznam = u"SET @VerzePluginu = N'";
+// The headings of the reviews: the registrations, and the missing tables.
+constexpr auto kRegistrace = u"Vytvoření a změna základních přehledů, akcí a vazeb.";
+constexpr auto kChybejiciTabulky = u"Byla detekována změna struktury.\rUvedené tabulky v databázi chybí.";
 
 // GTabA with an identity key and a NOT NULL column, GTabB with a text to
 // run after it is created.
@@ -46,6 +55,8 @@ class InstalaceOkno : public InstalaceTest {
     host_->Database.OnExact(u"SELECT Legislativa FROM TabHGlob", sim::SimResult::Value(int32_t{0}));
     host_->Database.OnPattern(R"(^EXEC dbo\.hp_ZapisDoZurnalu )", sim::SimResult{});
     host_->Database.OnPattern(R"(^/\* [^\r]* \*/$)", sim::SimResult{});
+    // Every registration item: its caption as a comment, then its script.
+    host_->Database.OnPattern(R"(^/\* [^\r]* \*/\r)", sim::SimResult{});
     host_->Database.OnPattern(R"(^IF OBJECT_ID\('dbo\.TabTriggeryZakazane'\))", sim::SimResult{});
     host_->Database.OnPattern(R"(^DECLARE @cmd NVARCHAR\(MAX\))", sim::SimResult{});
     host_->Database.OnPattern(R"(^IF OBJECT_ID\(N'tempdb\.\.#RestartPlease')", sim::SimResult{});
@@ -86,6 +97,9 @@ class InstalaceOkno : public InstalaceTest {
         return;
       }
       revize_.push_back(plat::FindControl<plat::TControl>(okno, u"Label1").Caption());
+      const plat::TTreeNode* koren = plat::FindControl<plat::TTreeView>(okno, u"TreeView1").Items().GetFirstNode();
+      const plat::TTreeNode* prvni = koren != nullptr ? koren->GetNext() : nullptr;
+      prvniUzly_.push_back(prvni != nullptr ? prvni->Text() : String());
       plat::Click(plat::FindControl<plat::TControl>(okno, u"ButtonProvest"));
       if (storno && okno.Visible()) plat::Click(plat::FindControl<plat::TControl>(okno, u"ButtonStorno"));
     });
@@ -104,33 +118,38 @@ class InstalaceOkno : public InstalaceTest {
     }
     return sql.size();
   }
+  // Each of `zacatky` begins a statement of `sql`, in this order.
+  void OcekavejPoradi(const std::vector<String>& sql, std::initializer_list<std::u16string_view> zacatky) const {
+    size_t predchozi = 0;
+    for (std::u16string_view zacatek : zacatky) {
+      const size_t at = Poradi(sql, zacatek);
+      ASSERT_LT(at, sql.size()) << plat::ToUtf8(String(zacatek));
+      EXPECT_GE(at, predchozi) << plat::ToUtf8(String(zacatek));
+      predchozi = at;
+    }
+  }
 
   DeclarationStore deklarace_;
   String verze_ = u"000000000000";
   int zmenyOK_ = 0;
   std::vector<String> revize_;
+  std::vector<String> prvniUzly_;  // of each review, the first node under the root
   std::vector<String> chyby_;
 };
 
 TEST_F(InstalaceOkno, AnEmptyDatabaseGetsItsTablesAndTheVersionAndTheHostCloses) {
   Uzivatel();
   Instaluj();
-  EXPECT_EQ(revize_, std::vector<String>{u"Byla detekována změna struktury.\rUvedené tabulky v databázi chybí."});
+  // No external attribute is declared, so step 2 shows nothing; step 10 always has its tool group.
+  EXPECT_EQ(revize_, (std::vector<String>{kChybejiciTabulky, kRegistrace}));
   const std::vector<String> sql = Sql();
-  const std::vector<std::u16string_view> poradi = {
+  OcekavejPoradi(sql, {
       u"DECLARE @VerzePluginu", u"/* Změnové skripty */", u"/* Kontrola externích atributů */",
       u"/* Kontrola tabulek */", u"CREATE TABLE dbo.GTabA(", u"CREATE TABLE dbo.GTabB(", u"INSERT GTabB(ID)",
       u"/* Kontrola jednotlivých atributů */", u"/* Kontrola unikátních klíčů */",
       u"/* Kontrola integritních omezení */", u"/* Kontrola cizích klíčů */", u"/* Kontrola triggerů */",
       u"/* Kontrola indexů */", u"/* Kontrola def.přehledů a externích akcí */", u"/* Kontrola uložených procedur */",
-      u"/* Kontrola uživatelských funkcí */", u"EXEC dbo.hp_ZapisDoZurnalu 0,77,"};
-  size_t predchozi = 0;
-  for (std::u16string_view zacatek : poradi) {
-    const size_t at = Poradi(sql, zacatek);
-    ASSERT_LT(at, sql.size()) << plat::ToUtf8(String(zacatek));
-    EXPECT_GE(at, predchozi) << plat::ToUtf8(String(zacatek));
-    predchozi = at;
-  }
+      u"/* Kontrola uživatelských funkcí */", u"EXEC dbo.hp_ZapisDoZurnalu 0,77,"});
   EXPECT_EQ(sql.front(), (String(u"DECLARE @VerzePluginu NVARCHAR(12), @NazevSys NVARCHAR(100)\r") + kVerzeZaznam +
                           u"000000000000'\r" + sql.front().substr(sql.front().find(u"SET @NazevSys"))));
   EXPECT_EQ(Poradi(sql, u"IF OBJECT_ID('dbo.TabTriggeryZakazane')"), sql.size()) << "nothing to upgrade";
@@ -144,7 +163,7 @@ TEST_F(InstalaceOkno, AnEmptyDatabaseGetsItsTablesAndTheVersionAndTheHostCloses)
   EXPECT_TRUE(chyby_.empty());
 }
 
-TEST_F(InstalaceOkno, ARunAgainstWhatTheScriptsLeftHasNothingToReview) {
+TEST_F(InstalaceOkno, ARunAgainstWhatTheScriptsLeftReviewsOnlyTheRegistrations) {
   Uzivatel();
   Instaluj();
   plat::ResetApplication();
@@ -153,7 +172,7 @@ TEST_F(InstalaceOkno, ARunAgainstWhatTheScriptsLeftHasNothingToReview) {
   host_->Log.Clear();
   deklarace_ = DveTabulky();
   Instaluj();
-  EXPECT_TRUE(revize_.empty());
+  EXPECT_EQ(revize_, std::vector<String>{kRegistrace});
   const std::vector<String> sql = Sql();
   EXPECT_EQ(Poradi(sql, u"CREATE TABLE"), sql.size());
   EXPECT_EQ(Poradi(sql, u"ALTER TABLE"), sql.size());
@@ -218,7 +237,9 @@ TEST_F(InstalaceOkno, ChangeScriptsRunBeforeAndAfterTheUnicodeConversion) {
   Instaluj();
   const std::vector<String> ocekavane = {u"Update z verze 020020240101 na verzi 020020250202.",
                                          u"Update z verze 020020250303 na verzi " + VratVerziPluginu(6) + u"."};
-  ASSERT_EQ(revize_.size(), 2u);
+  ASSERT_EQ(revize_.size(), 3u);
+  EXPECT_EQ(std::vector<String>(prvniUzly_.begin(), prvniUzly_.begin() + 2), ocekavane);
+  EXPECT_EQ(revize_[2], kRegistrace);
   const std::vector<String> sql = Sql();
   const size_t skript2 = Poradi(sql, u"/* skript: 020020250202 */");
   const size_t skript4 = Poradi(sql, u"/* skript: 020020250404 */");
@@ -258,6 +279,79 @@ TEST_F(InstalaceOkno, TwoDatabasesWidenTheGaugeAndEachStepSwitchesToItsDatabase)
   EXPECT_EQ(host_->Database.CurrentDatabase(), u"Tarvos");
   EXPECT_EQ(zmenyOK_, 1);
   EXPECT_TRUE(chyby_.empty());
+}
+
+// Step 2 registers an external attribute whose editor overview is named by
+// its view; step 10 registers that overview, then gives the attribute the
+// overview's number, then the host overview's commands that the front door's
+// actions class answers, and the relation. Every script sent parses.
+TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNumber) {
+  deklarace_.GplgBrowse = {{},
+                           {.Jmeno = u"Áčka",
+                            .HlavniTabulka = static_cast<TplgTabulka>(1),
+                            .JmenoView = u"hvw_GTabA",
+                            .DefiniceView = u"SELECT ID, Pocet FROM GTabA"}};
+  TplgExterniAtribut plan{.JmenoTabulky = u"TabZakazka", .JmenoSys = u"_Plan", .Typ = taInt};
+  plan.TypExtAtr = eaBrowse;
+  plan.ExtEd_BrowseDPSN = u"hvw_GTabA";
+  deklarace_.GplgExterniAtributy = {{}, plan};
+  deklarace_.GplgExtAkce = {{}, {.BrowseID = 59}};
+  deklarace_.GplgVazby = {{},
+                          {.GUIDVazby = u"{AAAAAAAA-2222-3333-4444-555555555555}",
+                           .TabLStr = u"GTabA",
+                           .TabPStr = u"TabZakazka",
+                           .Join = u"<HT>.ID = TabZakazka.ID"}};
+  for (const char16_t* sloupec : {u"HromadneZmenyAtr", u"GenerujVazbu", u"JeKonverzeSQLSkript"}) {
+    host_->Database.OnExact(u"IF COLUMNPROPERTY(OBJECT_ID(N'TabUzivAtr',N'U'),N'" + String(sloupec) +
+                                u"',N'AllowsNull')IS NOT NULL SELECT 1 ELSE SELECT 0",
+                            sim::SimResult::Value(int32_t{1}));
+  }
+  std::vector<int32_t> dotazanePrehledy;
+  TridyAkciInstalace().ExtAkce = [&](const Tarvos&, int32_t browseID) {
+    dotazanePrehledy.push_back(browseID);
+    return plat::Format(u"SET @GUID = NULL /* prikazy %d */", {browseID});
+  };
+  Uzivatel();
+  Instaluj();
+
+  EXPECT_EQ(revize_, (std::vector<String>{kRegistrace, kChybejiciTabulky, kRegistrace}));
+  EXPECT_EQ(dotazanePrehledy, std::vector<int32_t>{59});
+  const std::vector<String> sql = Sql();
+  OcekavejPoradi(sql, {
+      u"/* Kontrola externích atributů */", u"/* Externí atributy */",
+      u"/* Ext.atribut TabZakazka._Plan */\rBEGIN TRANSACTION\r", u"/* Kontrola tabulek */",
+      u"/* Kontrola def.přehledů a externích akcí */", u"/* Definované přehledy a jejich akce */",
+      u"/* Áčka */\rDECLARE @NazevSys NVARCHAR(36), @Skupina NVARCHAR(30),\r",
+      u"/* Doplnění přehledů pro uživ. atributy */", u"/* hvw_GTabA - _Plan */\rDECLARE @ExtEd_BrowseID INT\r",
+      u"/* Externí akce */", u"/* Akce pro přehled č.59 */\r", u"/* Definované vazby */",
+      u"/* GTabA x TabZakazka */\r", u"/* Skupina nástrojů přizpůsobení */", u"/* Doplnění skupiny */\r",
+      u"/* Kontrola uložených procedur */"});
+  const String& atribut = sql[Poradi(sql, u"/* Ext.atribut TabZakazka._Plan */")];
+  EXPECT_NE(atribut.find(u"\rExtEd_BrowseID=NULL,\r"), String::npos) << "numbered only in step 10";
+  EXPECT_EQ(sql[Poradi(sql, u"/* hvw_GTabA - _Plan */")],
+            u"/* hvw_GTabA - _Plan */\r"
+            u"DECLARE @ExtEd_BrowseID INT\r"
+            u"SELECT @ExtEd_BrowseID = Cislo + 100000\r"
+            u"FROM TabObecnyPrehled WHERE NazevSys = N'hvw_GTabA'\r"
+            u"IF @@ROWCOUNT = 0\r"
+            u"BEGIN\r"
+            u"RAISERROR(N'Definovaný přehled hvw_GTabA nebyl nalezen!', 16, 1)\r"
+            u"RETURN\r"
+            u"END\r"
+            u"UPDATE TabUzivAtr SET\r"
+            u"ExtEd_BrowseID = @ExtEd_BrowseID\r"
+            u"WHERE NazevTabulkySys = N'TabZakazka' AND NazevAtrSys = N'_Plan'");
+  EXPECT_NE(sql[Poradi(sql, u"/* Akce pro přehled č.59 */")].find(u"\rSET @Cislo = 59\r"), String::npos);
+  EXPECT_NE(sql[Poradi(sql, u"/* Akce pro přehled č.59 */")].find(u"\rSET @GUID = NULL /* prikazy 59 */\rCOMMIT\r"),
+            String::npos);
+  EXPECT_EQ(zmenyOK_, 1);
+  EXPECT_TRUE(chyby_.empty());
+
+  std::vector<String> skripty;
+  for (const String& text : sql) {
+    if (text.starts_with(u"/* ") && text.find(u" */\r") != String::npos) RozdelExec(text, skripty);
+  }
+  EXPECT_EQ(tvtest::TsqlSyntaxFaults(skripty, "installer_registrations"), "");
 }
 
 }  // namespace

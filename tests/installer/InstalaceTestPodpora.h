@@ -8,6 +8,8 @@
 #include "hostsim/SimHost.h"
 #include "hostsim/SimKatalog.h"
 #include "platform/com/ComPtr.h"
+#include "platform/core/StringList.h"
+#include "platform/core/SysUtils.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/installer/Platnost.h"
 #include "src/plugin/ResetProcesu.h"
@@ -27,6 +29,29 @@ inline DeclarationStore Deklarace(std::vector<TplgTabulkaDef> tabulky) {
   s.GplgUlozeneProcedury.resize(1);
   s.GplgUzivatelskeFunkce.resize(1);
   return s;
+}
+
+// The T-SQL check cannot read EXEC with a literal in parentheses: the script
+// goes to `skripty` with each EXEC(N'...') line made EXEC of a variable, after
+// the literals it held, unwrapped (grants apart, which the check knows).
+inline void RozdelExec(const plat::String& skript, std::vector<plat::String>& skripty) {
+  constexpr plat::StringView ExecLiteralu = u"EXEC(N'";
+  constexpr plat::StringView KonecLiteralu = u"')";
+  plat::TStringList radky;
+  radky.SetText(skript);
+  plat::String vysledek;
+  for (int i = 0; i < radky.Count(); ++i) {
+    plat::String radek = radky[i];
+    if (radek.starts_with(ExecLiteralu) && radek.ends_with(KonecLiteralu)) {
+      const plat::String obsah = plat::StringReplace(
+          radek.substr(ExecLiteralu.size(), radek.size() - ExecLiteralu.size() - KonecLiteralu.size()), u"''", u"'",
+          plat::rfReplaceAll);
+      if (!obsah.starts_with(u"GRANT ")) skripty.push_back(obsah);
+      radek = u"EXEC(@Skript)";
+    }
+    vysledek += radek + u"\r";
+  }
+  skripty.push_back(vysledek);
 }
 
 class InstalaceTest : public ::testing::Test {

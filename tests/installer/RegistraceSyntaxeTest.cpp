@@ -22,29 +22,6 @@ namespace {
 
 using plat::String;
 
-constexpr plat::StringView ExecLiteralu = u"EXEC(N'";
-constexpr plat::StringView KonecLiteralu = u"')";
-
-// The script with each EXEC(N'...') line replaced by EXEC of a variable, and
-// the literals it held, unwrapped.
-void RozdelExec(const String& skript, std::vector<String>& skripty) {
-  plat::TStringList radky;
-  radky.SetText(skript);
-  String vysledek;
-  for (int i = 0; i < radky.Count(); ++i) {
-    String radek = radky[i];
-    if (radek.starts_with(ExecLiteralu) && radek.ends_with(KonecLiteralu)) {
-      const String obsah = plat::StringReplace(
-          radek.substr(ExecLiteralu.size(), radek.size() - ExecLiteralu.size() - KonecLiteralu.size()), u"''", u"'",
-          plat::rfReplaceAll);
-      if (!obsah.starts_with(u"GRANT ")) skripty.push_back(obsah);
-      radek = u"EXEC(@Skript)";
-    }
-    vysledek += radek + u"\r";
-  }
-  skripty.push_back(vysledek);
-}
-
 class RegistraceSyntaxe : public InstalaceTest {};
 
 TEST_F(RegistraceSyntaxe, ScriptsOfThePluginsOwnDeclarationsParse) {

@@ -62,9 +62,9 @@ class InnerLayers(unittest.TestCase):
                 self.assertIn(f'may not include "{include}"', errors)
 
     def test_a_subfolder_without_a_place_fails(self):
-        code, errors = self.check({"platform/net/A.h": "platform/core/String.h"})
+        code, errors = self.check({"platform/gfx/A.h": "platform/core/String.h"})
         self.assertEqual(code, 1)
-        self.assertIn("platform/net is not one of the inner layers", errors)
+        self.assertIn("platform/gfx is not one of the inner layers", errors)
 
 
 if __name__ == "__main__":

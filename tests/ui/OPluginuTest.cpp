@@ -309,6 +309,10 @@ TEST_F(OPluginu, ADoubleClickOnThePluginsLocationOpensItsFolder) {
 }
 
 TEST_F(OPluginu, TheInstallersLogoIsCentredOnItsPage) {
+  // The module as loaded lends the dialog the installer window's logo.
+  ASSERT_TRUE(LogoInstalace());
+  EXPECT_FALSE(LogoInstalace()().Empty());
+  LogoInstalace() = nullptr;
   Zobraz([](TfrmAbout& okno) { EXPECT_TRUE(okno.ImageLogoAbout->Picture().Empty()); });
   const plat::TPicture logo{101, 41, {1, 2, 3}};
   LogoInstalace() = [&] { return logo; };

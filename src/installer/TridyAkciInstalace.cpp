@@ -1,0 +1,10 @@
+#include "src/installer/TridyAkciInstalace.h"
+
+namespace plg {
+
+TTridyAkciInstalace& TridyAkciInstalace() {
+  static TTridyAkciInstalace tridy;
+  return tridy;
+}
+
+}  // namespace plg
