@@ -97,23 +97,23 @@ void UlozBalicek(const String& soubor, std::string_view obsah) {
   }
 }
 
-// Logs off when the session ends, however it ends; a failing logoff changes
-// nothing of what the session did.
-class TOdhlaseni {
-public:
-  explicit TOdhlaseni(wsSoap& sluzba) : sluzba_(sluzba) {}
-  ~TOdhlaseni() {
+// Runs the session's steps and logs off at its end, however it ends. When a
+// step fails, its failure is what the user must read, and a logoff that fails
+// as well is passed over; after steps that succeeded, a failing logoff fails
+// the download like any other operation of the portal.
+template <class Kroky>
+void SOdhlasenim(wsSoap& sluzba, Kroky&& kroky) {
+  try {
+    kroky();
+  } catch (...) {
     try {
-      sluzba_.Logoff();
+      sluzba.Logoff();
     } catch (...) {
     }
+    throw;
   }
-  TOdhlaseni(const TOdhlaseni&) = delete;
-  TOdhlaseni& operator=(const TOdhlaseni&) = delete;
-
-private:
-  wsSoap& sluzba_;
-};
+  sluzba.Logoff();
+}
 
 }  // namespace
 
@@ -222,15 +222,16 @@ void TfrmPreklady::StahniJazykoveBalicky() {
   const String jmeno = PluginKonfig().PluginSystemoveJmeno();
   const std::unique_ptr<wsSoap> sluzba = VratSluzbuPrekladu(String(), VytvorTransport());
   sluzba->Login(jmeno, EditHeslo->Text(), kVerzeApi);
-  const TOdhlaseni odhlaseni(*sluzba);
-  for (const Language& jazyk : sluzba->GetLanguages()) {
-    PridejRadek(Format(u"%s (%d)", {jazyk.PubName, jazyk.ID}));
-    const String soubor = Format(u"%s%sLng%d.zip", {slozka, jmeno, jazyk.ID});
-    const std::string obsah = sluzba->GetLanguageFile(jazyk.ID, TypeOfFile::TarvosPelundPluginLangDll);
-    UlozBalicek(soubor, obsah);
-    PridejRadek(Format(u"%s (%d bytes)", {soubor, static_cast<int64_t>(obsah.size())}));
-    PridejRadek(String());
-  }
+  SOdhlasenim(*sluzba, [&] {
+    for (const Language& jazyk : sluzba->GetLanguages()) {
+      PridejRadek(Format(u"%s (%d)", {jazyk.PubName, jazyk.ID}));
+      const String soubor = Format(u"%s%sLng%d.zip", {slozka, jmeno, jazyk.ID});
+      const std::string obsah = sluzba->GetLanguageFile(jazyk.ID, TypeOfFile::TarvosPelundPluginLangDll);
+      UlozBalicek(soubor, obsah);
+      PridejRadek(Format(u"%s (%d bytes)", {soubor, static_cast<int64_t>(obsah.size())}));
+      PridejRadek(String());
+    }
+  });
 }
 
 // This plug-in has no messages of its own beyond the framework's, so there is

@@ -346,6 +346,41 @@ TEST_F(PrekladyTest, AFailureInTheMiddleKeepsWhatWasDoneAndThePackageThatWasTher
   }
 }
 
+// The logoff is an operation of the portal like the others: when it fails
+// after a download, the download has failed; when a step has failed before
+// it, that step's failure is the one the user reads.
+TEST_F(PrekladyTest, AFailingLogoffFailsTheDownloadButNeverHidesTheFailureBeforeIt) {
+  struct Pripad {
+    const char* popis;
+    std::map<std::string, Chovani> zvlastni;
+    String text;
+    size_t radku;
+  };
+  const Pripad pripady[] = {
+      {"after every package", {{"Logoff", Chovani::Chyba}}, u"Portál překladů odmítl Logoff: Soubor nenalezen", 6},
+      {"after a failed package",
+       {{"Logoff", Chovani::Chyba}, {"GetLanguageFile5", Chovani::ChybaHttp}},
+       u"Portál překladů odpověděl na GetLanguageFile chybou HTTP 503.",
+       4},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.popis);
+    chyby_.clear();
+    portal_.Zvlastni = p.zvlastni;
+    const size_t predtim = portal_.Prijate().size();
+
+    const StavOkna stav = Prenos(sphDoDLL, kHeslo, Slozka());
+
+    EXPECT_EQ(chyby_, std::vector<String>{p.text});
+    EXPECT_EQ(stav.Vysledek.size(), p.radku);
+    EXPECT_EQ(Obsah(3), std::string("PK\x03\x04 de\0", 8));
+    const std::vector<std::string> operace = portal_.Operace();
+    EXPECT_EQ(std::vector<std::string>(operace.begin() + static_cast<long>(predtim), operace.end()), kCelyPrenos);
+    EXPECT_TRUE(stav.OkViditelne);
+    EXPECT_EQ(stav.Storno, u"Storno");
+  }
+}
+
 TEST_F(PrekladyTest, ARefusedLoginIsNotFollowedByALogoff) {
   const StavOkna stav = Prenos(sphDoDLL, "jine heslo", Slozka());
   EXPECT_EQ(chyby_, std::vector<String>{u"Portál překladů odmítl Login: Neplatné heslo"});
