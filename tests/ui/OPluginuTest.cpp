@@ -12,6 +12,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/Guid.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListView.h"
@@ -254,6 +255,26 @@ TEST_F(OPluginu, PagesWithoutTextAreHiddenAndTheirShortcutsDoNothing) {
   ASSERT_EQ(radky_.size(), 22u);
   EXPECT_EQ(radky_[1].Hodnota, u"Holý plugin");
   EXPECT_EQ(radky_[15].Hodnota, u"HOLY");
+}
+
+TEST_F(OPluginu, ThePageActionsCarryTheirTagsAndAltDigitShortcuts) {
+  Zobraz([](TfrmAbout& okno) {
+    ASSERT_EQ(okno.ActionList1->ActionCount(), 4);
+    const struct {
+      const char16_t* jmeno;
+      int32_t tag;
+      plat::TShortCut zkratka;
+    } akce[] = {{u"A_Zalozka1", 1, 32817}, {u"A_Zalozka2", 2, 32818}, {u"A_Zalozka3", 3, 32819}, {u"A_Zalozka4", 4, 32820}};
+    for (int i = 0; i < 4; ++i) {
+      const auto* a = dynamic_cast<const plat::TCustomAction*>(okno.ActionList1->Actions(i));
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->Name(), akce[i].jmeno);
+      EXPECT_EQ(a->Tag(), akce[i].tag);
+      EXPECT_EQ(a->ShortCut(), akce[i].zkratka);
+    }
+    EXPECT_EQ(okno.LV_Info->Columns().Items(0)->Width(), 200);
+    EXPECT_EQ(okno.LV_Info->Columns().Items(1)->Width(), 350);
+  });
 }
 
 TEST_F(OPluginu, TheConfigurationsTextsFillTheirPages) {
