@@ -50,7 +50,8 @@ TdmPrenosKoopObj::TdmPrenosKoopObj(const plg::Tarvos& tarvos, TplgBrowse browse,
              [this] { ActionImportPolKoopObj2PoloFaPExecute(); }, guid, u"Kooperace");
 }
 
-// A failing procedure leaves the table on the connection; its next use
+// A confirmed choice of no items still runs the procedure, over an empty
+// table. A failing procedure leaves the table on the connection; its next use
 // empties it first.
 void TdmPrenosKoopObj::ActionImportPolKoopObj2PoloFaPExecute() {
   Variant objednavka = plat::Null();
@@ -61,8 +62,7 @@ void TdmPrenosKoopObj::ActionImportPolKoopObj2PoloFaPExecute() {
   Variant nepouzita = plat::Null();
   if (!Tarvos().SelectFromBrowseEx(kPrehledPolozekKoopObjednavky, u"ID", String(), polozky, nepouzita,
                                    plat::Format(u"TabPolKoopObj.IDObjednavky = %d", {IDObjednavky(objednavka)}),
-                                   u"Položky kooperační objednávky", true, false, kPolohaVyberu) ||
-      !MaKlic(polozky))
+                                   u"Položky kooperační objednávky", true, false, kPolohaVyberu))
     return;
   NaplnTempTabulku(Tarvos(), plat::VarToStr(polozky), kTempPrenos);
   Tarvos().ExecSql(plat::Format(FPrikaz, {kProcedura, VratAktualniID(Tarvos())}));

@@ -13,7 +13,7 @@ namespace plg {
 
 class TdmPrenosKoopObj : public TplgAkcePrehledu_Lumbra {
 public:
-  // Cancelling either selection, or one that answers without a key, changes
+  // Cancelling either selection, or an order chosen without a key, changes
   // nothing. The overview is not refreshed afterwards.
   void ActionImportPolKoopObj2PoloFaPExecute();
 

@@ -4,7 +4,6 @@
 
 #include "host/TvQuery.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/FloatText.h"
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
 #include "platform/win/Application.h"
@@ -27,7 +26,6 @@ namespace {
 
 constexpr int32_t kPrehledProjektuAEtap = 11803;
 constexpr int32_t kRokBezStoleti = 2000;
-constexpr int32_t kPresnost = 15;
 const String kOznaceneProjekty = u"#OznProjektyAEtapy";
 const String kNazevSeznamu = u"Export harmonogramu";
 constexpr int kSloupecPrubehu = 1;
@@ -58,12 +56,6 @@ String NazevSouboruHarmonogramu(StringView slozka, StringView cisloProjektu, pla
   plat::DecodeDate(datum, rok, mesic, den);
   return String(slozka) + u"\\" + String(cisloProjektu) + u"_TP_" + plat::IntToStr(rok - kRokBezStoleti) + u"_" +
          DvemaCislicemi(mesic) + u"_" + DvemaCislicemi(den) + (TypExp == kExportDleUloh ? u"_úlohy.xlsx" : u".xlsx");
-}
-
-String TextCislaSCarkou(double cislo) {
-  plat::TFormatSettings nastaveni = plat::FormatSettings();
-  nastaveni.DecimalSeparator = u',';
-  return plat::FloatToText(cislo, plat::ffGeneral, kPresnost, 0, nastaveni);
 }
 
 TdmProjekty::TdmProjekty(const plg::Tarvos& tarvos, TplgBrowse browse, const TplgEditorClass* editorClass)

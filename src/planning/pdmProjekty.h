@@ -29,7 +29,5 @@ public:
 // backslash, the number, "_TP_", yy_mm_dd and the ending of the form.
 plat::String NazevSouboruHarmonogramu(plat::StringView slozka, plat::StringView cisloProjektu, plat::TDateTime datum,
                                       int32_t TypExp);
-// A number's text with a decimal comma, whatever the machine's settings.
-plat::String TextCislaSCarkou(double cislo);
 
 }  // namespace plg

@@ -231,7 +231,7 @@ private:
       for (size_t i = 0; i < 4; ++i) data[i] = DatumNeboVychozi(q.GetValue(static_cast<int>(i) + 5));
       data[4] = DatumNeboVychozi(q.GetValue(11));
       const plat::Variant procento = q.GetValue(10);
-      ZapisTydnyRadku(radek, data, plat::VarIsNull(procento) ? String(u"0") : TextCislaSCarkou(procento.AsDouble()));
+      ZapisTydnyRadku(radek, data, plat::VarIsNull(procento) ? String(u"0") : plat::FloatToStr(procento.AsDouble()));
     }
   }
 

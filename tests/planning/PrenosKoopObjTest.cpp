@@ -76,7 +76,7 @@ TEST_F(PrenosKoopObjTest, TheChosenItemsGoToTheProcedureWithTheCurrentRowOfEachO
   EXPECT_TRUE(host_->Database.Unanswered().empty());
 }
 
-// Cancelling, or a dialog that answers OK without a key, changes nothing.
+// Cancelling, or an order confirmed without a key, changes nothing.
 TEST_F(PrenosKoopObjTest, ACancelledChoiceEndsTheCommandWithoutAnyChange) {
   const struct {
     const char* nazev;
@@ -86,7 +86,6 @@ TEST_F(PrenosKoopObjTest, ACancelledChoiceEndsTheCommandWithoutAnyChange) {
       {"the order cancelled", {std::nullopt}, 1},
       {"the order without a key", {plat::Null()}, 1},
       {"the items cancelled", {Variant(12), std::nullopt}, 2},
-      {"the items without a key", {Variant(12), plat::Null()}, 2},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazev);
@@ -99,14 +98,20 @@ TEST_F(PrenosKoopObjTest, ACancelledChoiceEndsTheCommandWithoutAnyChange) {
   }
 }
 
+// A confirmed item dialog that hands back no IDs, as empty text or as no
+// value at all, still runs the procedure, over an empty table.
 TEST_F(PrenosKoopObjTest, NoItemsGiveAnEmptyTableAndNoRowGivesZero) {
-  host_->State.CurrentId = plat::Null();
-  Odpovedi({Variant(12), Variant(u"")});
-  EXPECT_EQ(Spust(kDoklady), u"");
-  EXPECT_EQ(Prubeh(), (std::vector<std::string>{
-                          "select: Kooperační objednávka", "select: Položky kooperační objednávky", kVytvorTemp,
-                          "exec: exec dbo.gep_PrenosZPolKoopObj @IdOZTxtPol = null, @IdPohybSrc = null, @IdDoklad = 0",
-                          kZrusTemp}));
+  for (const Variant& zadne : {Variant(u""), plat::Null()}) {
+    ZacniZnovu();
+    host_->State.CurrentId = plat::Null();
+    Odpovedi({Variant(12), zadne});
+    EXPECT_EQ(Spust(kDoklady), u"");
+    EXPECT_EQ(Prubeh(),
+              (std::vector<std::string>{
+                  "select: Kooperační objednávka", "select: Položky kooperační objednávky", kVytvorTemp,
+                  "exec: exec dbo.gep_PrenosZPolKoopObj @IdOZTxtPol = null, @IdPohybSrc = null, @IdDoklad = 0",
+                  kZrusTemp}));
+  }
 }
 
 // The table stays for the next use to empty; the call fails with the

@@ -3,6 +3,7 @@
 // reader opens again, and the ways the export ends without a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/automation/AutoServers.h"
@@ -80,6 +81,7 @@ protected:
     db.OnPattern("^SELECT Rok, Wk, \r  CASE WHEN StartTydne <= N'19900101'", Tydny({{0, 0, 0}, {0, 1, 0}, {0, 1, 0}}));
   }
   void TearDown() override {
+    plat::ResetFormatSettings();
     plat::ResetClock();
     plat::ResetAutoServers();
     std::filesystem::remove_all(slozka_);
@@ -130,13 +132,19 @@ TEST_F(ProjektyTest, RegistersTheExportAndThePlanEditor) {
                           }));
 }
 
-TEST_F(ProjektyTest, FileNamesAndPercentTexts) {
+TEST_F(ProjektyTest, FileNames) {
   const plat::TDateTime den = plat::EncodeDate(2026, 3, 5);
   EXPECT_EQ(NazevSouboruHarmonogramu(u"D:\\Exp", u"2024-017", den, 1), u"D:\\Exp\\2024-017_TP_26_03_05_úlohy.xlsx");
   EXPECT_EQ(NazevSouboruHarmonogramu(u"D:\\Exp", u"2024-017", den, 0), u"D:\\Exp\\2024-017_TP_26_03_05.xlsx");
+}
+
+// The percentage is the number's ordinary text in the user's settings.
+TEST_F(ProjektyTest, ThePercentageFollowsTheUsersDecimalSeparator) {
   plat::FormatSettings().DecimalSeparator = u'.';
-  EXPECT_EQ(TextCislaSCarkou(45.5), u"45,5") << "whatever the machine's settings";
-  EXPECT_EQ(TextCislaSCarkou(100), u"100");
+  Projekt(0);
+  Spust();
+  const json b = tvtest::DumpXlsx((slozka_ / "2024-017_TP_26_03_05.xlsx").string())["sheets"][0]["cells"];
+  EXPECT_EQ(b["H13"]["value"], "45.5 %");
 }
 
 TEST_F(ProjektyTest, ExportByStagesWritesTheSheetOfThePartsLayout) {
@@ -181,6 +189,40 @@ TEST_F(ProjektyTest, ExportByStagesWritesTheSheetOfThePartsLayout) {
   EXPECT_EQ(list["widths"]["F"].get<double>(), 3 + 0.7109375);
   for (const char* bunka : {"C6", "E9", "F9", "H10", "C13", "H13"}) EXPECT_EQ(b[bunka]["borders"].size(), 4u) << bunka;
   EXPECT_TRUE(host_->Database.Unanswered().empty());
+}
+
+// The filter of the selection dialog and the statements whose results the
+// export reads, for project 5 with changes kept.
+TEST_F(ProjektyTest, TheFilterAndTheStatementsAreTheSystemsOwn) {
+  Projekt(0);
+  Spust();
+  ASSERT_EQ(host_->Selections.size(), 1u);
+  const sim::SimSelection& vyber = host_->Selections[0];
+  EXPECT_EQ(vyber.BrowseId, 11803);
+  EXPECT_EQ(vyber.Column1, u"ID");
+  EXPECT_EQ(vyber.Column2, u"Nazev");
+  EXPECT_EQ(vyber.Filter,
+            u"TabGprProjektyView.NadrizenaZak IN (SELECT gpv2.CisloZakazky FROM TabGprProjektyView gpv2 WHERE "
+            u"gpv2.ID IN (5))\rAND (0=0 OR (0=1 AND CHARINDEX(N'ZMĚNA',TabGprProjektyView.Nazev)=0))");
+  EXPECT_TRUE(vyber.MultiSelect);
+  EXPECT_FALSE(vyber.ReadOnly);
+  EXPECT_EQ(vyber.Mode, 0);
+
+  const std::vector<String> dotazy = Udalosti(sim::SimEventKind::OpenSql);
+  const auto polozen = [&](const String& sql) { return std::find(dotazy.begin(), dotazy.end(), sql) != dotazy.end(); };
+  EXPECT_TRUE(polozen(u"SELECT ID, isnull(CisloZakazky,''), \r  CASE WHEN (DatumStartPlan IS NULL OR DatumKonecPlan IS "
+                      u"NULL) THEN 1 ELSE 0 END \rFROM TabGprProjektyView \rWHERE ID IN (5)"));
+  EXPECT_TRUE(polozen(u"SELECT CisloZakazky, Nazev \r  ,(SELECT TOP 1 rtrim(cz.PrijmeniJmenoTituly) FROM TabCisZam cz "
+                      u"WHERE cz.Cislo=TabGprProjektyView.Zodpovida)\r  ,(SELECT TOP 1 co.Nazev FROM TabCisOrg co WHERE "
+                      u"co.CisloOrg=TabGprProjektyView.Zadavatel)\rFROM TabGprProjektyView WHERE ID=5"));
+  EXPECT_TRUE(polozen(
+      u"IF OBJECT_ID('tempdb..#ProjektyExp') IS NULL \r  CREATE TABLE #ProjektyExp \r    ( \r\t ID INT IDENTITY(1,1), "
+      u"\r\t Stroj nvarchar(100), \r\t Operace nvarchar(100), \r\t ProcKrok nvarchar(100), \r\t ProcStep "
+      u"nvarchar(100), \r\t RespPers nvarchar(100), \r\t StartPlan date, \r\t KonPlan date, \r\t SkutZah date, \r\t "
+      u"SkutKon date, \r\t Typ nvarchar(1), \r\t ProcReal numeric(5,2), \r  Skluz date\r\t ) \rTRUNCATE TABLE "
+      u"#ProjektyExp \rEXEC dbo.GEP_NapoctiProjektyExport N'2024-017', 0  \rselect Stroj, Operace, ProcKrok, "
+      u"ProcStep, RespPers, StartPlan, KonPlan, SkutZah, isnull(SkutKon,GetDate()), Typ, ProcReal, Skluz from "
+      u"#ProjektyExp"));
 }
 
 TEST_F(ProjektyTest, ExportByTasksNamesItsFileAndHeadersSo) {
