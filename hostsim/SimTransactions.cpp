@@ -3,6 +3,8 @@
 #include <iterator>
 #include <regex>
 
+#include "platform/core/SysUtils.h"
+
 namespace sim {
 
 namespace {
@@ -14,11 +16,23 @@ const std::regex kBegin(R"(\bBEGIN\s+TRAN(SACTION)?\b)", std::regex::icase);
 const std::regex kCommit(R"(\bCOMMIT\b)", std::regex::icase);
 const std::regex kRollback(R"(\bROLLBACK\b)", std::regex::icase);
 
+// Every pattern above needs one of these words; most statements hold none,
+// and a plain search spares them the slow patterns (large catalogue queries
+// run thousands of statements).
+bool NamesTransaction(const plat::String& sql) {
+  const plat::String upper = plat::UpperCase(sql);
+  return upper.find(u"BEGIN") != plat::String::npos || upper.find(u"COMMIT") != plat::String::npos ||
+         upper.find(u"ROLLBACK") != plat::String::npos;
+}
+
 }  // namespace
 
-bool SimTransactions::IsControl(const plat::String& sql) { return std::regex_match(plat::ToUtf8(sql), kControl); }
+bool SimTransactions::IsControl(const plat::String& sql) {
+  return NamesTransaction(sql) && std::regex_match(plat::ToUtf8(sql), kControl);
+}
 
 void SimTransactions::Track(const plat::String& sql) {
+  if (!NamesTransaction(sql)) return;
   const std::string text = plat::ToUtf8(sql);
   const auto begins = std::distance(std::sregex_iterator(text.begin(), text.end(), kBegin), std::sregex_iterator());
   const bool rollback = std::regex_search(text, kRollback);

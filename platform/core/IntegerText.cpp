@@ -1,3 +1,5 @@
+#include <charconv>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -62,7 +64,13 @@ bool ParseInteger(StringView text, T& result) {
 
 }  // namespace
 
-String IntToStr(int64_t value) { return Format(u"%d", {value}); }
+// Written directly: catalogue readers turn hundreds of thousands of numbers
+// into text, and the general formatter is needlessly slow for them.
+String IntToStr(int64_t value) {
+  char digits[std::numeric_limits<int64_t>::digits10 + 2];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  return String(digits, end);
+}
 
 String IntToHex(int32_t value, int digits) { return Format(u"%.*x", {digits, value}); }
 

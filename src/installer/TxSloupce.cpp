@@ -68,11 +68,10 @@ void Tx::Kontrola(const String& COLUMN_NAME, const String& DATA_TYPE, bool AutoI
                   const String& COMPUTED) {
   const TplgTabulkaDef* tabulka = VratTabulku(FTabulka);
   if (tabulka == nullptr) return;
-  const String sloupec = JmenoDoSkriptu(COLUMN_NAME);
   const auto nalez = sloupceTabulky_.find(plat::UpperCase(COLUMN_NAME));
   if (nalez == sloupceTabulky_.end()) {
     PridejDoSL_Tab(tabulka->JmenoSys, COLUMN_NAME, VratHlasku(HlAtributPrebyva),
-                   Format(u"ALTER TABLE %s DROP COLUMN %s", {tabulka->JmenoSys, sloupec}),
+                   Format(u"ALTER TABLE %s DROP COLUMN %s", {tabulka->JmenoSys, JmenoDoSkriptu(COLUMN_NAME)}),
                    COMPUTED.empty() ? umBrzky : umZacatek);
     return;
   }
@@ -81,10 +80,11 @@ void Tx::Kontrola(const String& COLUMN_NAME, const String& DATA_TYPE, bool AutoI
                                 NUMERIC_PRECISION, NUMERIC_SCALE, IS_NULLABLE);
   const String typDefinice = TextTypuAtributu(atribut);
   if (!ShodneVyrazy(COMPUTED, atribut.Pocitany)) {
-    NahradSloupec(*tabulka, atribut, sloupec, COMPUTED);
+    NahradSloupec(*tabulka, atribut, JmenoDoSkriptu(COLUMN_NAME), COMPUTED);
   } else if (typDB != typDefinice && !JePocitany(atribut)) {
     PridejDoSL_Tab(tabulka->JmenoSys, COLUMN_NAME, Format(u"%s -> %s", {typDB, typDefinice}),
-                   Format(u"ALTER TABLE %s ALTER COLUMN %s %s", {tabulka->JmenoSys, sloupec, typDefinice}),
+                   Format(u"ALTER TABLE %s ALTER COLUMN %s %s",
+                          {tabulka->JmenoSys, JmenoDoSkriptu(COLUMN_NAME), typDefinice}),
                    umNormalni);
   }
   FPole[static_cast<size_t>(nalez->second)] = true;
