@@ -54,6 +54,21 @@ void Replace(std::vector<T>& items, T item) {
   items.push_back(std::move(item));
 }
 
+// A script alters a table piece by piece: what the change names replaces the
+// piece of the same name, and the rest of the table stays.
+void Merge(std::vector<SimTabulka>& tables, const SimTabulka& change) {
+  for (SimTabulka& existing : tables) {
+    if (!plat::SameText(existing.Jmeno, change.Jmeno)) continue;
+    for (const SimSloupec& c : change.Sloupce) Replace(existing.Sloupce, c);
+    for (const SimOmezeni& o : change.Omezeni) Replace(existing.Omezeni, o);
+    for (const SimCiziKlic& k : change.CiziKlice) Replace(existing.CiziKlice, k);
+    for (const SimIndex& x : change.Indexy) Replace(existing.Indexy, x);
+    for (const SimTrigger& r : change.Triggery) Replace(existing.Triggery, r);
+    return;
+  }
+  tables.push_back(change);
+}
+
 SimKatalogDB Database(const json& d) {
   SimKatalogDB database;
   for (const auto& t : d.value("tables", json::array())) Replace(database.Tabulky, Table(t));
@@ -72,7 +87,7 @@ void AddCatalogue(const json& catalogue, SimKatalog& katalog) {
       if (!change.contains("pattern")) FailScenario("a catalogue change needs a \"pattern\": " + change.dump());
       const SimKatalogDB made = Database(change);
       katalog.PoSkriptu(change.at("pattern").get<std::string>(), [made](SimKatalogDB& database) {
-        for (const SimTabulka& t : made.Tabulky) Replace(database.Tabulky, t);
+        for (const SimTabulka& t : made.Tabulky) Merge(database.Tabulky, t);
         for (const SimModul& m : made.Moduly) Replace(database.Moduly, m);
       });
     }

@@ -15,7 +15,10 @@
 //
 // A change's pattern (ECMAScript) is searched in each statement; a statement
 // that matches succeeds and puts the change's tables and modules into the
-// current database, each replacing one of the same name.
+// current database: a module replaces the one of the same name; a table not
+// yet there is added, and one that is keeps what the change does not name,
+// each of its columns, constraints, foreign keys, indexes and triggers
+// replaced by the change's of the same name or added.
 #pragma once
 
 #include <nlohmann/json.hpp>

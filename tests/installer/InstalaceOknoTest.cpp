@@ -229,8 +229,10 @@ TEST_F(InstalaceOkno, ChangeScriptsRunBeforeAndAfterTheUnicodeConversion) {
   deklarace_.GplgZmenoveSkripty = {{}, {0x020020240101, u"-- stara"}, {0x020020250101, u"UPDATE GTabA SET Pocet = 1"},
                                    {0x020020250202, u"UPDATE GTabA SET Pocet = 2"}, {0x020020250303, u"unicode"},
                                    {0x020020250404, u"UPDATE GTabA SET Pocet = 4"}};
+  // The tables as an earlier installation left them, with GTabA's key.
   katalog_.Tabulka(u"Tarvos", u"GTabA").Sloupce = {{u"ID", u"int", 4, 10, 0, true, false, u""},
                                                   {u"Pocet", u"int", 4, 10, 0, false, false, u""}};
+  katalog_.Tabulka(u"Tarvos", u"GTabA").Omezeni = {{u"PK__GTabA__ID", u"PK", u"", false}};
   katalog_.Tabulka(u"Tarvos", u"GTabB").Sloupce = {{u"ID", u"int", 4, 10, 0, false, false, u""}};
   host_->Database.OnPattern(R"(^/\* skript: )", sim::SimResult{});
   Uzivatel();
