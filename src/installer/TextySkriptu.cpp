@@ -16,7 +16,12 @@ constexpr size_t DelkaCREATE = 6;
 
 }  // namespace
 
-String DoKomentare(StringView text) { return plat::StringReplace(text, u"*/", u"* /", plat::rfReplaceAll); }
+// The server nests block comments, so an opening mark in the text would leave
+// the comment open as surely as a closing one ends it early.
+String DoKomentare(StringView text) {
+  const String bezOtevreni = plat::StringReplace(text, u"/*", u"/ *", plat::rfReplaceAll);
+  return plat::StringReplace(bezOtevreni, u"*/", u"* /", plat::rfReplaceAll);
+}
 
 String NazevDoSkriptu(StringView nazev) {
   String vysledek;

@@ -7,7 +7,8 @@
 
 namespace plg {
 
-// A database text inside a comment must not end the comment early.
+// A database text inside a comment must neither end it early nor open a
+// nested one.
 plat::String DoKomentare(plat::StringView text);
 
 // A name, possibly with an owner in front ("DBO.GTABX"), read from the
