@@ -1,6 +1,5 @@
 #include "platform/automation/ExcelXlsx.h"
 
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/automation/AutoObject.h"
+#include "platform/core/FileReplace.h"
 
 namespace plat::xl {
 
@@ -186,18 +186,9 @@ void SaveWorkbookXlsx(const TWorkbook& book, StringView path) {
   const std::filesystem::path target(ToUtf8(path));
   if (!std::filesystem::is_directory(target.parent_path().empty() ? "." : target.parent_path()))
     RaiseAutoError(u"'" + String(path) + u"' cannot be accessed: the folder does not exist.");
-  std::filesystem::path temporary = target;
-  temporary.replace_filename(".~" + target.filename().string() + "." + std::to_string(getpid()) + ".tmp");
-  try {
-    Write(book, temporary.string());
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) RaiseAutoError(u"The workbook cannot be saved as '" + String(path) + u"': " + FromUtf8(error.message()));
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw;
-  }
+  const std::error_code error =
+      ReplaceFileWhole(target, [&](const std::filesystem::path& temporary) { Write(book, temporary.string()); });
+  if (error) RaiseAutoError(u"The workbook cannot be saved as '" + String(path) + u"': " + FromUtf8(error.message()));
 }
 
 }  // namespace plat::xl

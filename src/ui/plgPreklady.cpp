@@ -1,11 +1,11 @@
 #include "src/ui/plgPreklady.h"
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/Exception.h"
+#include "platform/core/FileReplace.h"
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
 #include "platform/net/HttpClient.h"
@@ -83,18 +83,9 @@ bool SlozkaExistuje(StringView slozka) {
 // when it is whole, so a download that fails leaves the package there was.
 void UlozBalicek(const String& soubor, std::string_view obsah) {
   const std::filesystem::path cil(plat::ToUtf8(soubor));
-  std::filesystem::path docasny = cil;
-  docasny.replace_filename(".~" + cil.filename().string() + "." + std::to_string(getpid()) + ".tmp");
-  try {
-    ZapisSoubor(plat::FromUtf8(docasny.string()), obsah);
-    std::error_code chyba;
-    std::filesystem::rename(docasny, cil, chyba);
-    if (chyba) throw EFCreateError(Format(u"Cannot create file \"%s\". %s", {soubor, plat::FromUtf8(chyba.message())}));
-  } catch (...) {
-    std::error_code ignorovana;
-    std::filesystem::remove(docasny, ignorovana);
-    throw;
-  }
+  const std::error_code chyba = plat::ReplaceFileWhole(
+      cil, [&](const std::filesystem::path& docasny) { ZapisSoubor(plat::FromUtf8(docasny.string()), obsah); });
+  if (chyba) throw EFCreateError(Format(u"Cannot create file \"%s\". %s", {soubor, plat::FromUtf8(chyba.message())}));
 }
 
 // Runs the session's steps and logs off at its end, however it ends. When a
