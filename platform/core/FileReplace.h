@@ -1,8 +1,10 @@
 // Replacing a file only when its new content is whole.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <system_error>
 
 namespace plat {
@@ -13,5 +15,9 @@ namespace plat {
 // on, and the rename's own failure is returned for the caller to report.
 std::error_code ReplaceFileWhole(const std::filesystem::path& target,
                                  const std::function<void(const std::filesystem::path& temporary)>& write);
+
+// Replaces the file by these bytes in the same way; returns the system's
+// reason when the temporary file cannot be written or put into place.
+std::error_code ReplaceFileBytes(const std::filesystem::path& target, std::span<const uint8_t> bytes);
 
 }  // namespace plat

@@ -28,6 +28,11 @@ bool AnsiSameText(StringView a, StringView b);
 // The text in apostrophes, apostrophes inside doubled.
 String QuotedStr(StringView text);
 
+// File paths: the delimiter between folders, and a folder's path with it at its
+// end, added when missing (an empty path becomes the delimiter alone).
+constexpr char16_t PathDelim = u'/';
+String IncludeTrailingPathDelimiter(StringView path);
+
 enum : unsigned { rfReplaceAll = 1u << 0, rfIgnoreCase = 1u << 1 };
 using TReplaceFlags = unsigned;
 String StringReplace(StringView text, StringView oldPattern, StringView newPattern,

@@ -38,6 +38,12 @@ String QuotedStr(StringView text) {
   return result + u'\'';
 }
 
+String IncludeTrailingPathDelimiter(StringView path) {
+  String result(path);
+  if (result.empty() || result.back() != PathDelim) result += PathDelim;
+  return result;
+}
+
 String StringReplace(StringView text, StringView oldPattern, StringView newPattern,
                      TReplaceFlags flags) {
   if (oldPattern.empty()) return String(text);

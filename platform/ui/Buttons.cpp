@@ -1,5 +1,7 @@
 #include "platform/ui/Buttons.h"
 
+#include <algorithm>
+
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormText.h"
@@ -44,6 +46,8 @@ void TButton::Describe(TControlDescription& description) const {
   if (modalResult_ != mrNone) description.AddNumber(u"modal", modalResult_);
   TWinControl::Describe(description);
 }
+
+void TButtonGlyph::SetNumGlyphs(int32_t count) { numGlyphs_ = std::clamp(count, kMinNumGlyphs, kMaxNumGlyphs); }
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
 

@@ -1,11 +1,13 @@
-// Buttons: push buttons with a default, cancel and modal-result role; check
-// boxes; radio buttons (one checked among the radio buttons of a parent); and
-// speed buttons, which never take the focus.
+// Buttons: push buttons with a default, cancel and modal-result role, and bit
+// buttons, push buttons with a picture; check boxes; radio buttons (one checked
+// among the radio buttons of a parent); and speed buttons, which never take the
+// focus and show a picture too.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/ui/WinControl.h"
+#include "platform/win/Bitmap.h"
 
 namespace plat {
 
@@ -37,6 +39,31 @@ private:
   bool default_ = false;
   bool cancel_ = false;
   TModalResult modalResult_ = mrNone;
+};
+
+// The picture of a bit button or a speed button: one bitmap of up to four
+// equal parts side by side (up, disabled, clicked, down), of which NumGlyphs
+// says how many it holds. Nothing is drawn; the bitmap is kept as it was set.
+class TButtonGlyph {
+public:
+  static constexpr int32_t kMinNumGlyphs = 1;
+  static constexpr int32_t kMaxNumGlyphs = 4;
+
+  const TBitmap& Glyph() const { return glyph_; }
+  // Keeps a copy of the bitmap.
+  void SetGlyph(const TBitmap& glyph) { glyph_ = glyph; }
+  int32_t NumGlyphs() const { return numGlyphs_; }
+  // A count outside 1..4 is taken as the nearest of them.
+  void SetNumGlyphs(int32_t count);
+
+private:
+  TBitmap glyph_;
+  int32_t numGlyphs_ = kMinNumGlyphs;
+};
+
+class TBitBtn : public TButton, public TButtonGlyph {
+public:
+  using TButton::TButton;
 };
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
@@ -91,7 +118,7 @@ private:
   bool checked_ = false;
 };
 
-class TSpeedButton : public TGraphicControl {
+class TSpeedButton : public TGraphicControl, public TButtonGlyph {
 public:
   explicit TSpeedButton(TComponent* owner) : TGraphicControl(owner) {}
 

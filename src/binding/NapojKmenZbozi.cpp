@@ -24,7 +24,7 @@ TObjNapojKmenZbozi::~TObjNapojKmenZbozi() {
   plat::FreeComponent(FPopupMenu);
 }
 
-void TObjNapojKmenZbozi::InitZbytek(plat::TButton* aBtnZmenaVari, TJakZobrazitVarianty aZobrazVarianty) {
+void TObjNapojKmenZbozi::InitZbytek(plat::TBitBtn* aBtnZmenaVari, TJakZobrazitVarianty aZobrazVarianty) {
   FZobrazVarianty = aZobrazVarianty;
   FPopupMenu = new plat::TPopupMenu(form);
   MenuZmenaVarianty = new plat::TMenuItem(FPopupMenu);

@@ -6,7 +6,7 @@
 #include "src/binding/NapojStandard.h"
 
 namespace plat {
-class TButton;
+class TBitBtn;
 class TMenuItem;
 class TPopupMenu;
 }  // namespace plat
@@ -23,13 +23,13 @@ public:
 
   // After the combos are bound: their popup menu and the window's button (when
   // given) offer the variant change.
-  void InitZbytek(plat::TButton* aBtnZmenaVari, TJakZobrazitVarianty aZobrazVarianty);
+  void InitZbytek(plat::TBitBtn* aBtnZmenaVari, TJakZobrazitVarianty aZobrazVarianty);
 
   void MenuVarianty_Popup();
   void ZmenaVarianty_Click();
 
 private:
-  plat::TButton* BtnZmenaVari = nullptr;
+  plat::TBitBtn* BtnZmenaVari = nullptr;
   TJakZobrazitVarianty FZobrazVarianty = jzvNe;
   plat::TPopupMenu* FPopupMenu = nullptr;
   plat::TMenuItem* MenuZmenaVarianty = nullptr;

@@ -207,7 +207,7 @@ TObjNapojStandard& TNapoj::napoj_CZmenyFr(plat::TCustomForm* form, int32_t brows
 TObjNapojKmenZbozi& TNapoj::napoj_KmenZboziDB(plat::TCustomForm* form, int32_t browse, StringView whereSys,
                                               StringView titulekPrenos, plat::TWinControl* ComboSZ,
                                               plat::TWinControl* ComboRegCis, plat::TWinControl* ComboNazev1,
-                                              plat::TLabel* EditMJ, plat::TButton* BtnZmenaVari,
+                                              plat::TLabel* EditMJ, plat::TBitBtn* BtnZmenaVari,
                                               StringView field_Name, plat::TDataSource* DataSource,
                                               TJakZobrazitVarianty ZobrazVarianty, TProcZmena procZmena,
                                               TGetWhereSys GetWhereSys) {
@@ -219,7 +219,7 @@ TObjNapojKmenZbozi& TNapoj::napoj_KmenZboziDB(plat::TCustomForm* form, int32_t b
 TObjNapojKmenZbozi& TNapoj::napoj_KmenZboziFr(plat::TCustomForm* form, int32_t browse, StringView whereSys,
                                               StringView titulekPrenos, plat::TWinControl* ComboSZ,
                                               plat::TWinControl* ComboRegCis, plat::TWinControl* ComboNazev1,
-                                              plat::TLabel* EditMJ, plat::TButton* BtnZmenaVari, TLocalField* fieldID,
+                                              plat::TLabel* EditMJ, plat::TBitBtn* BtnZmenaVari, TLocalField* fieldID,
                                               TJakZobrazitVarianty ZobrazVarianty, TGetWhereSys GetWhereSys) {
   auto& vazba = NapojStandard<TObjNapojKmenZbozi>(
       TCiselnik::KmenZbozi, Zadani(form, browse, whereSys, titulekPrenos, std::move(GetWhereSys), {}), fieldID,

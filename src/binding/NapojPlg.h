@@ -22,7 +22,7 @@
 #include "src/controls/DBEditTV.h"
 
 namespace plat {
-class TButton;
+class TBitBtn;
 class TCustomForm;
 class TDataSource;
 class TLabel;
@@ -180,14 +180,14 @@ public:
   TObjNapojKmenZbozi& napoj_KmenZboziDB(plat::TCustomForm* form, int32_t browse, plat::StringView whereSys,
                                         plat::StringView titulekPrenos, plat::TWinControl* ComboSZ,
                                         plat::TWinControl* ComboRegCis, plat::TWinControl* ComboNazev1,
-                                        plat::TLabel* EditMJ, plat::TButton* BtnZmenaVari,
+                                        plat::TLabel* EditMJ, plat::TBitBtn* BtnZmenaVari,
                                         plat::StringView field_Name, plat::TDataSource* DataSource,
                                         TJakZobrazitVarianty ZobrazVarianty, TProcZmena procZmena = {},
                                         TGetWhereSys GetWhereSys = {});
   TObjNapojKmenZbozi& napoj_KmenZboziFr(plat::TCustomForm* form, int32_t browse, plat::StringView whereSys,
                                         plat::StringView titulekPrenos, plat::TWinControl* ComboSZ,
                                         plat::TWinControl* ComboRegCis, plat::TWinControl* ComboNazev1,
-                                        plat::TLabel* EditMJ, plat::TButton* BtnZmenaVari, TLocalField* fieldID,
+                                        plat::TLabel* EditMJ, plat::TBitBtn* BtnZmenaVari, TLocalField* fieldID,
                                         TJakZobrazitVarianty ZobrazVarianty, TGetWhereSys GetWhereSys = {});
   TObjNapojStandard& napoj_Postup_textDB(plat::TCustomForm* form, int32_t browse,
                                          TGetWhereSys DoplnujiciUQWhereSys, plat::StringView whereSys,

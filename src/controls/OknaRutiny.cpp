@@ -75,7 +75,7 @@ void SetControlReadOnly(plat::TWinControl& control, bool readOnly) {
     edit->SetColor(barva);
   } else if (auto* memo = dynamic_cast<plat::TCustomMemo*>(&control)) {
     memo->SetReadOnly(readOnly);
-  } else if (dynamic_cast<plat::TCheckBox*>(&control) != nullptr ||
+  } else if (dynamic_cast<plat::TBitBtn*>(&control) != nullptr || dynamic_cast<plat::TCheckBox*>(&control) != nullptr ||
              dynamic_cast<plat::TRadioButton*>(&control) != nullptr) {
     control.SetEnabled(!readOnly);
   } else if (auto* datum = dynamic_cast<TDateEditTV*>(&control)) {

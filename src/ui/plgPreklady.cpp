@@ -43,7 +43,6 @@ constexpr TplgTxt kHlaskaAdresarNeexistuje = 170;
 // The interface version of the portal that this client speaks.
 constexpr int32_t kVerzeApi = 2;
 constexpr char16_t kZnakHesla = u'*';
-constexpr char16_t kOddelovacCesty = u'/';
 
 constexpr int32_t kSirkaOkna = 480;
 constexpr int32_t kVyskaOkna = 360;
@@ -68,11 +67,6 @@ plat::TLabel* VytvorPopisek(plat::TCustomForm& okno, plat::TWinControl& panel, S
 }
 
 String SPopisem(TplgTxt hlaska) { return VratHlasku(hlaska) + u":"; }
-
-String SOddelovacem(String slozka) {
-  if (slozka.empty() || slozka.back() != kOddelovacCesty) slozka += kOddelovacCesty;
-  return slozka;
-}
 
 bool SlozkaExistuje(StringView slozka) {
   std::error_code chyba;
@@ -209,7 +203,7 @@ void TfrmPreklady::Odmitni(TplgTxt hlaska, plat::TWinControl& ovladac) {
 }
 
 void TfrmPreklady::StahniJazykoveBalicky() {
-  const String slozka = SOddelovacem(ceCesta->Text());
+  const String slozka = plat::IncludeTrailingPathDelimiter(ceCesta->Text());
   const String jmeno = PluginKonfig().PluginSystemoveJmeno();
   const std::unique_ptr<wsSoap> sluzba = VratSluzbuPrekladu(String(), VytvorTransport());
   sluzba->Login(jmeno, EditHeslo->Text(), kVerzeApi);

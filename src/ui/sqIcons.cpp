@@ -4,6 +4,10 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/core/Format.h"
+#include "platform/core/SysUtils.h"
+#include "platform/win/BmpFile.h"
+
 namespace plg {
 
 namespace {
@@ -11,6 +15,8 @@ namespace {
 constexpr int kMaxSlozka = 240;
 constexpr int kPosunSede = 10;
 constexpr double kZesvetleni = 0.4;
+// The normal image and its greyed copy.
+constexpr int32_t kCastiGlyphu = 2;
 
 }  // namespace
 
@@ -119,6 +125,24 @@ bool TImageListTv::VytvorGlyph(int index, plat::TBitmap* bitmap, int32_t rozmer)
   bitmap->SetTransparentColor(kBarvaPozadi);
   bitmap->SetTransparent(true);
   return true;
+}
+
+bool TImageListTv::NastavGlyph(int index, plat::TButtonGlyph& button, int32_t rozmer) const {
+  plat::TBitmap glyph;
+  if (!VytvorGlyph(index, &glyph, rozmer)) return false;
+  button.SetGlyph(glyph);
+  button.SetNumGlyphs(kCastiGlyphu);
+  return true;
+}
+
+// An image that cannot be taken has no file; the others keep their index in
+// the name.
+void TImageListTv::SaveToFile(plat::StringView Cesta, plat::StringView Prefix) const {
+  const plat::String zaklad = plat::IncludeTrailingPathDelimiter(Cesta) + plat::String(Prefix);
+  for (int index = 0; index < Count(); ++index) {
+    plat::TBitmap bitmapa;
+    if (GetBitmap(index, bitmapa)) plat::SaveBitmapToFile(bitmapa, plat::Format(u"%s_1_%d.bmp", {zaklad, index}));
+  }
 }
 
 plat::TColor SedaBarva(plat::TColor barva) {

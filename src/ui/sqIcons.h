@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ImgList.h"
 #include "platform/win/Bitmap.h"
 #include "platform/win/Icon.h"
@@ -78,6 +79,11 @@ public:
   // The normal image and its greyed copy side by side, at the list's size or
   // at `rozmer` pixels.
   bool VytvorGlyph(int index, plat::TBitmap* bitmap, int32_t rozmer) const;
+  // Gives a speed button or a bit button that glyph, in two parts; false,
+  // leaving the button as it was, when there is no such image.
+  bool NastavGlyph(int index, plat::TButtonGlyph& button, int32_t rozmer) const;
+  // One bitmap file per image, "<Cesta>/<Prefix>_1_<index>.bmp".
+  void SaveToFile(plat::StringView Cesta, plat::StringView Prefix) const;
 
 private:
   void UpravVelikostIkony(plat::TIcon& icon) const;

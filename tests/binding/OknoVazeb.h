@@ -25,7 +25,7 @@ struct TOvladaceOkna {
   TComboEditTV* C3 = nullptr;
   plat::TEdit* Edit = nullptr;
   plat::TLabel* Label = nullptr;
-  plat::TButton* Varianty = nullptr;
+  plat::TBitBtn* Varianty = nullptr;
   plat::TEdit* Dalsi = nullptr;
   plat::TButton* OK = nullptr;
   plat::TButton* Storno = nullptr;
@@ -59,7 +59,7 @@ protected:
       o_.Label = new plat::TLabel(&okno);
       o_.Label->SetName(u"LabelMJ");
       o_.Label->SetParent(&okno);
-      o_.Varianty = okno.Pridej<plat::TButton>(u"ButtonVarianty");
+      o_.Varianty = okno.Pridej<plat::TBitBtn>(u"ButtonVarianty");
       o_.Dalsi = okno.Pridej<plat::TEdit>(u"EditDalsi");
       o_.OK = okno.Pridej<plat::TButton>(u"ButtonOK");
       o_.OK->SetDefault(true);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -66,6 +67,15 @@ TEST_F(FileReplaceTest, AFailingRenameIsReturnedAndLeavesNoTemporaryFile) {
       plat::ReplaceFileWhole(Target(), [](const fs::path& temporary) { Write(temporary, "new"); });
   EXPECT_TRUE(error);
   EXPECT_TRUE(fs::is_directory(Target()));
+  EXPECT_EQ(Files(), 1u);
+}
+
+TEST_F(FileReplaceTest, BytesReplaceTheFileOrGiveTheSystemsReason) {
+  const std::string text = "new";
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  EXPECT_FALSE(plat::ReplaceFileBytes(Target(), bytes));
+  EXPECT_EQ(Read(Target()), "new");
+  EXPECT_EQ(plat::ReplaceFileBytes(folder_ / "missing" / "file.txt", bytes), std::errc::no_such_file_or_directory);
   EXPECT_EQ(Files(), 1u);
 }
 

@@ -173,5 +173,11 @@ TEST(QuotedStr, DoublesApostrophes) {
   EXPECT_EQ(QuotedStr(u""), u"''");
 }
 
+TEST(IncludeTrailingPathDelimiter, AddsTheDelimiterOnlyWhereItIsMissing) {
+  EXPECT_EQ(IncludeTrailingPathDelimiter(u"/tmp/ikony"), u"/tmp/ikony/");
+  EXPECT_EQ(IncludeTrailingPathDelimiter(u"/tmp/ikony/"), u"/tmp/ikony/");
+  EXPECT_EQ(IncludeTrailingPathDelimiter(u""), u"/");
+}
+
 }  // namespace
 }  // namespace plat

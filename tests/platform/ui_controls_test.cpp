@@ -57,6 +57,35 @@ TEST_F(ControlTest, ACheckBoxClicksWheneverItsStateChanges) {
   EXPECT_EQ(log_, (std::vector<std::string>{"checked", "clear", "grayed", "checked"}));
 }
 
+// A bit button is a push button with a picture; a speed button has one too.
+// The button keeps the picture as it was given, whatever becomes of the bitmap
+// it came from, and holds one to four parts of it.
+TEST_F(ControlTest, BitAndSpeedButtonsKeepTheGlyphTheyAreGiven) {
+  auto* bit = Add<TBitBtn>(*form_, u"BitBtn1");
+  bit->SetModalResult(mrOk);
+  auto* speed = Add<TSpeedButton>(*form_, u"SpeedButton1");
+  for (TButtonGlyph* button : {static_cast<TButtonGlyph*>(bit), static_cast<TButtonGlyph*>(speed)}) {
+    EXPECT_TRUE(button->Glyph().Empty());
+    EXPECT_EQ(button->NumGlyphs(), 1);
+    TBitmap picture(8, 4);
+    picture.SetPixel(5, 1, clRed);
+    picture.SetTransparentColor(clWhite);
+    picture.SetTransparent(true);
+    button->SetGlyph(picture);
+    picture.SetPixel(5, 1, clWhite);
+    EXPECT_EQ(button->Glyph().Width(), 8);
+    EXPECT_EQ(button->Glyph().Pixel(5, 1), clRed);
+    EXPECT_TRUE(button->Glyph().Transparent());
+    for (const auto& [given, kept] : {std::pair{-1, 1}, {0, 1}, {2, 2}, {4, 4}, {5, 4}}) {
+      button->SetNumGlyphs(given);
+      EXPECT_EQ(button->NumGlyphs(), kept) << given;
+    }
+  }
+  form_->Show();
+  Click(*bit);
+  EXPECT_EQ(form_->ModalResult(), mrOk);
+}
+
 TEST_F(ControlTest, RadioButtonsOfOneParentCheckOneAtATimeAndTheArrowsMoveTheCheck) {
   auto* first = Add<TRadioButton>(*form_, u"First");
   auto* second = Add<TRadioButton>(*form_, u"Second");

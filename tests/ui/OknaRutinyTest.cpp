@@ -54,6 +54,7 @@ TEST_F(OknaRutinyTest, ReadOnlyFollowsTheKindOfControl) {
       {Pridej<TDateEditTV>(u"Datum", panel), {true, true, kRodice}, {false, true, plat::clWindow}},
       {Pridej<plat::TCheckBox>(u"Check", panel), {false, false, {}}, {false, true, {}}},
       {Pridej<plat::TRadioButton>(u"Radio", panel), {false, false, {}}, {false, true, {}}},
+      {Pridej<plat::TBitBtn>(u"BitBtn", panel), {false, false, {}}, {false, true, {}}},
       {Pridej<plat::TButton>(u"Button", panel), {false, true, {}}, {false, true, {}}},
   };
   for (const TPripad& pripad : pripady) {

@@ -1,15 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "hostsim/SimIcons.h"
+#include "platform/ui/Buttons.h"
 #include "platform/win/Icons.h"
 #include "platform/win/Resources.h"
 #include "src/ui/plgDmGlob.h"
 #include "src/ui/sqIcons.h"
+#include "tests/support/BmpReader.h"
 
 namespace plg {
 namespace {
 
 constexpr plat::TColor kPozadi = 0xFEFEFE;
+
+void OcekavejStejne(const plat::TBitmap& bitmapa, const plat::TBitmap& ocekavana) {
+  ASSERT_EQ(bitmapa.Width(), ocekavana.Width());
+  ASSERT_EQ(bitmapa.Height(), ocekavana.Height());
+  for (int32_t y = 0; y < ocekavana.Height(); ++y)
+    for (int32_t x = 0; x < ocekavana.Width(); ++x)
+      ASSERT_EQ(bitmapa.Pixel(x, y), ocekavana.Pixel(x, y)) << x << ", " << y;
+}
 
 class SadaIkon : public ::testing::Test {
 protected:
@@ -170,6 +184,87 @@ TEST_F(SadaIkon, GlyphsAndJoinedIconsDrawTheListsImages) {
     EXPECT_EQ(seznam.SpojIkony(mimo, 0), -1);
   }
   EXPECT_FALSE(seznam.GetBitmap_Tv(0, nullptr, false));
+}
+
+TEST_F(SadaIkon, AButtonGetsTheGlyphInTwoParts) {
+  sim::RegisterHostIcons();
+  const TImageListTv& seznam = Nacti(0).ImageList16_16();
+  plat::TBitBtn bitBtn(nullptr);
+  plat::TSpeedButton speedButton(nullptr);
+  for (plat::TButtonGlyph* tlacitko :
+       {static_cast<plat::TButtonGlyph*>(&bitBtn), static_cast<plat::TButtonGlyph*>(&speedButton)}) {
+    for (int32_t rozmer : {0, 20}) {
+      SCOPED_TRACE(rozmer);
+      ASSERT_TRUE(seznam.NastavGlyph(3, *tlacitko, rozmer));
+      plat::TBitmap ocekavany;
+      ASSERT_TRUE(seznam.VytvorGlyph(3, &ocekavany, rozmer));
+      OcekavejStejne(tlacitko->Glyph(), ocekavany);
+      EXPECT_EQ(tlacitko->NumGlyphs(), 2);
+      EXPECT_TRUE(tlacitko->Glyph().Transparent());
+      EXPECT_EQ(tlacitko->Glyph().TransparentColor(), kPozadi);
+    }
+    // An image that is not there leaves the button as it was.
+    EXPECT_FALSE(seznam.NastavGlyph(158, *tlacitko, 0));
+    EXPECT_EQ(tlacitko->Glyph().Width(), 40);
+    EXPECT_EQ(tlacitko->NumGlyphs(), 2);
+  }
+}
+
+class UlozeniSady : public SadaIkon {
+protected:
+  void SetUp() override {
+    SadaIkon::SetUp();
+    slozka_ = std::filesystem::temp_directory_path() /
+              ("tv_sadaikon_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(slozka_);
+    std::filesystem::create_directories(slozka_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(slozka_);
+    SadaIkon::TearDown();
+  }
+
+  // An icon of one colour, its top row transparent.
+  static void PridejIkonu(TImageListTv& seznam, plat::TColor barva) {
+    plat::TIcon ikona;
+    plat::TMemoryStream proud;
+    const std::vector<sim::TSimIconImage> obrazky = {sim::MakeIconImage(16, 24, barva)};
+    proud.Write(sim::IcoFile(obrazky));
+    proud.SetPosition(0);
+    ikona.LoadFromStream(proud);
+    ASSERT_NE(seznam.AddIcon_Tv(ikona, {}), -1);
+  }
+
+  std::set<std::string> Soubory() const {
+    std::set<std::string> jmena;
+    for (const auto& polozka : std::filesystem::directory_iterator(slozka_)) jmena.insert(polozka.path().filename());
+    return jmena;
+  }
+
+  std::filesystem::path slozka_;
+};
+
+// The image at index 2 is a placeholder with no picture to take: it has no
+// file, and the images after it keep their index in the name.
+TEST_F(UlozeniSady, EveryImageThatCanBeTakenGoesIntoABitmapFileNamedByItsIndex) {
+  TImageListTv seznam(nullptr);
+  PridejIkonu(seznam, 0x0000FF);
+  PridejIkonu(seznam, 0x00FF00);
+  seznam.AddIcon(0);
+  PridejIkonu(seznam, 0xFF0000);
+  const std::string slozka = slozka_.string();
+  for (const std::string& cesta : {slozka, slozka + "/"}) {
+    SCOPED_TRACE(cesta);
+    std::filesystem::remove_all(slozka_);
+    std::filesystem::create_directories(slozka_);
+    seznam.SaveToFile(plat::FromUtf8(cesta), u"sada");
+    EXPECT_EQ(Soubory(), (std::set<std::string>{"sada_1_0.bmp", "sada_1_1.bmp", "sada_1_3.bmp"}));
+    for (int index : {0, 1, 3}) {
+      plat::TBitmap obrazek;
+      ASSERT_TRUE(seznam.GetBitmap(index, obrazek));
+      OcekavejStejne(tvtest::ReadBmpFile(slozka_ / ("sada_1_" + std::to_string(index) + ".bmp")), obrazek);
+    }
+  }
 }
 
 }  // namespace
