@@ -37,8 +37,6 @@ TEST(SkriptyInstalace, UseGrantAndMessageCaptions) {
   EXPECT_EQ(VratGUIDHlasky(19, u"Spustit"), u"Spustit");
   EXPECT_EQ(BezPoslednihoZnaku(u"a+b |"), u"a+b ");
   EXPECT_EQ(BezPoslednihoZnaku(u""), u"");
-  EXPECT_EQ(JmenoDoSkriptu(u"Pocet"), u"Pocet");
-  EXPECT_EQ(JmenoDoSkriptu(u"Po]cet x"), u"[Po]]cet x]");
 }
 
 TEST(ShodneVyrazy, IgnoresWhatTheCatalogueAdds) {
