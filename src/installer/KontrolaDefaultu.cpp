@@ -10,11 +10,11 @@
 #include "src/installer/KatalogoveObjekty.h"
 #include "src/installer/RozborNazvu.h"
 #include "src/installer/ShodaCheck.h"
-#include "src/installer/SkriptyInstalace.h"
 #include "src/installer/SlouceniSeznamu.h"
 #include "src/installer/TextySkriptu.h"
 #include "src/installer/Tx.h"
 #include "src/runtime/Hlasky.h"
+#include "src/runtime/SqlLiteraly.h"
 
 namespace plg {
 
@@ -83,7 +83,7 @@ bool Tx::ShodaDefaultuCheck(const TStringList& definice, int i, const TStringLis
 
 void Tx::ZmenDefaultCheck(const String& nazev, const String& nazevDB, const String& vyraz, const String& vyrazDB) {
   const TRozborNazvu n = RozeberNazev(nazev);
-  const String ruseny = JmenoDoSkriptu(nazevDB);
+  const String ruseny = SqlIdentifikator(nazevDB);
   String skript;
   String puvodni;
   if (n.Druh == u"DF") {

@@ -9,7 +9,6 @@
 #include "platform/win/Application.h"
 #include "src/installer/DefiniceKontrol.h"
 #include "src/installer/KatalogoveObjekty.h"
-#include "src/installer/SkriptyInstalace.h"
 #include "src/installer/Tx.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/SqlLiteraly.h"
@@ -129,7 +128,7 @@ class TPrurchodIndexu {
     if (!plat::SameText(definice.Jmeno, katalog.Jmeno)) {
       tx_.PridejDoSL_Tab(tabulka, katalog.Jmeno, VratHlasku(HlIndexPrejmenovan),
                          Format(u"EXEC sp_rename %s, %s, 'INDEX' ",
-                                {QuotedStrN(tabulka + u"." + JmenoDoSkriptu(katalog.Jmeno)),
+                                {QuotedStrN(tabulka + u"." + SqlIdentifikator(katalog.Jmeno)),
                                  QuotedStrN(definice.Jmeno)}),
                          umNormalni);
     }

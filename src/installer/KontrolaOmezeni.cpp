@@ -6,11 +6,10 @@
 #include "src/installer/DefiniceKontrol.h"
 #include "src/installer/KatalogoveObjekty.h"
 #include "src/installer/RozborNazvu.h"
-#include "src/installer/SkriptyInstalace.h"
 #include "src/installer/SlouceniSeznamu.h"
-#include "src/installer/TextySkriptu.h"
 #include "src/installer/Tx.h"
 #include "src/runtime/Hlasky.h"
+#include "src/runtime/SqlLiteraly.h"
 
 namespace plg {
 
@@ -57,7 +56,7 @@ void Tx::ZrusOmezeni(const String& nazev, const String& tabulka) {
     return;
   }
   PridejDoSL_Tab(tabulka, nazev, popis,
-                 Format(u"ALTER TABLE %s DROP CONSTRAINT %s", {NazevDoSkriptu(tabulka), JmenoDoSkriptu(nazev)}),
+                 Format(u"ALTER TABLE %s DROP CONSTRAINT %s", {SqlIdentifikator(tabulka), SqlIdentifikator(nazev)}),
                  umBrzky);
 }
 

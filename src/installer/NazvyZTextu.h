@@ -1,6 +1,8 @@
 // Names read out of the CREATE text of a trigger, procedure or function. The
 // text's lines are read as one line, each preceded by a blank; names come
-// back upper-cased and without square brackets.
+// back upper-cased and without square brackets. A bracketed name is read
+// whole, blanks and all, and a "]]" in it as one "]": a script that names the
+// object again must find the same object.
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,6 @@
 #include "src/definitions/plgFrameworkTables.h"
 #include "src/runtime/plgHlasky.h"
 #include "src/definitions/plgKontrolaKroky.h"
-#include "src/runtime/Identifikator.h"
 #include "src/runtime/SqlLiteraly.h"
 
 namespace plg {
@@ -20,10 +19,6 @@ namespace {
 
 constexpr StringView OddelovacSloupcu = u",\r\n";
 constexpr int16_t DelkaMax = -1;
-
-String VHranatychZavorkach(StringView jmeno) {
-  return u"[" + plat::StringReplace(jmeno, u"]", u"]]", plat::rfReplaceAll) + u"]";
-}
 
 // One ordinary column: name, type, identity, precision or length,
 // nullability and its named DEFAULT.
@@ -58,7 +53,7 @@ String ConstraintCreateTable(const TplgConstraintTabulky& constraint) {
 }  // namespace
 
 String SkriptUse(StringView databaze) {
-  return databaze.empty() ? String() : Format(u"USE %s", {VHranatychZavorkach(databaze)});
+  return databaze.empty() ? String() : Format(u"USE %s", {SqlIdentifikatorVZavorkach(databaze)});
 }
 
 void ProvedUse(const Tarvos& tarvos, StringView databaze) {
@@ -79,10 +74,6 @@ String VratGUIDHlasky(TplgTxt hlaska, StringView text) {
 }
 
 String BezPoslednihoZnaku(StringView text) { return String(text.substr(0, text.empty() ? 0 : text.size() - 1)); }
-
-String JmenoDoSkriptu(StringView jmeno) {
-  return JePlatnyIdentifikator(jmeno) ? String(jmeno) : VHranatychZavorkach(jmeno);
-}
 
 String JmenoDefaultu(StringView tabulka, StringView sloupec) {
   return Format(u"%s%s%s%s%s", {u"DF", u"__", tabulka, u"__", sloupec});

@@ -1,6 +1,6 @@
 // Small texts of the installer's scripts: the switch to another database,
-// rights on a new object, the stored caption of a message, names read from
-// the catalogue, and the CREATE TABLE of a missing table.
+// rights on a new object, the stored caption of a message and the CREATE
+// TABLE of a missing table.
 #pragma once
 
 #include <cstdint>
@@ -26,10 +26,6 @@ plat::String VratGUIDHlasky(TplgTxt hlaska, plat::StringView text);
 
 // The text without its last character.
 plat::String BezPoslednihoZnaku(plat::StringView text);
-
-// A name read from the catalogue as a script writes it: a regular identifier
-// as it stands, anything else in brackets with "]" doubled.
-plat::String JmenoDoSkriptu(plat::StringView jmeno);
 
 // A table with its columns, DEFAULTs, keys and CHECKs; the foreign keys and
 // indexes follow once the table exists.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SysUtils.h"
-#include "src/installer/SkriptyInstalace.h"
+#include "src/runtime/SqlLiteraly.h"
 
 namespace plg {
 
@@ -27,7 +27,7 @@ String NazevDoSkriptu(StringView nazev) {
   String vysledek;
   for (size_t od = 0;;) {
     const size_t tecka = nazev.find(u'.', od);
-    vysledek += JmenoDoSkriptu(nazev.substr(od, tecka == StringView::npos ? StringView::npos : tecka - od));
+    vysledek += SqlIdentifikator(nazev.substr(od, tecka == StringView::npos ? StringView::npos : tecka - od));
     if (tecka == StringView::npos) return vysledek;
     vysledek += u'.';
     od = tecka + 1;

@@ -11,9 +11,10 @@ namespace plg {
 // nested one.
 plat::String DoKomentare(plat::StringView text);
 
-// A name, possibly with an owner in front ("DBO.GTABX"), read from the
-// catalogue or from a stored text, as a script writes it: every part that is
-// no regular identifier goes in brackets.
+// A name, possibly with an owner in front ("DBO.GTABX"), read from a stored
+// text, as a script writes it: every part between dots that is no regular
+// identifier, or is a reserved word, goes in brackets. A dot inside a name
+// cannot be told from the owner's.
 plat::String NazevDoSkriptu(plat::StringView nazev);
 
 // The name without its owner: the text after the last ".".

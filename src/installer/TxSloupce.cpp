@@ -10,6 +10,7 @@
 #include "src/installer/TextySkriptu.h"
 #include "src/installer/Tx.h"
 #include "src/runtime/Hlasky.h"
+#include "src/runtime/SqlLiteraly.h"
 
 namespace plg {
 
@@ -71,7 +72,7 @@ void Tx::Kontrola(const String& COLUMN_NAME, const String& DATA_TYPE, bool AutoI
   const auto nalez = sloupceTabulky_.find(plat::UpperCase(COLUMN_NAME));
   if (nalez == sloupceTabulky_.end()) {
     PridejDoSL_Tab(tabulka->JmenoSys, COLUMN_NAME, VratHlasku(HlAtributPrebyva),
-                   Format(u"ALTER TABLE %s DROP COLUMN %s", {tabulka->JmenoSys, JmenoDoSkriptu(COLUMN_NAME)}),
+                   Format(u"ALTER TABLE %s DROP COLUMN %s", {tabulka->JmenoSys, SqlIdentifikator(COLUMN_NAME)}),
                    COMPUTED.empty() ? umBrzky : umZacatek);
     return;
   }
@@ -80,11 +81,11 @@ void Tx::Kontrola(const String& COLUMN_NAME, const String& DATA_TYPE, bool AutoI
                                 NUMERIC_PRECISION, NUMERIC_SCALE, IS_NULLABLE);
   const String typDefinice = TextTypuAtributu(atribut);
   if (!ShodneVyrazy(COMPUTED, atribut.Pocitany)) {
-    NahradSloupec(*tabulka, atribut, JmenoDoSkriptu(COLUMN_NAME), COMPUTED);
+    NahradSloupec(*tabulka, atribut, SqlIdentifikator(COLUMN_NAME), COMPUTED);
   } else if (typDB != typDefinice && !JePocitany(atribut)) {
     PridejDoSL_Tab(tabulka->JmenoSys, COLUMN_NAME, Format(u"%s -> %s", {typDB, typDefinice}),
                    Format(u"ALTER TABLE %s ALTER COLUMN %s %s",
-                          {tabulka->JmenoSys, JmenoDoSkriptu(COLUMN_NAME), typDefinice}),
+                          {tabulka->JmenoSys, SqlIdentifikator(COLUMN_NAME), typDefinice}),
                    umNormalni);
   }
   FPole[static_cast<size_t>(nalez->second)] = true;

@@ -10,6 +10,7 @@
 #include "platform/core/SysUtils.h"
 #include "src/runtime/Identifikator.h"
 #include "src/runtime/TeckovyFormat.h"
+#include "src/runtime/VyhrazenaSlova.h"
 
 namespace plg {
 
@@ -106,7 +107,11 @@ String GuidToHexDigits(StringView guid) {
 }
 
 String SqlIdentifikator(StringView jmeno) {
-  if (JePlatnyIdentifikator(jmeno)) return String(jmeno);
+  if (JePlatnyIdentifikator(jmeno) && !JeVyhrazeneSlovo(jmeno)) return String(jmeno);
+  return SqlIdentifikatorVZavorkach(jmeno);
+}
+
+String SqlIdentifikatorVZavorkach(StringView jmeno) {
   return u"[" + plat::StringReplace(jmeno, u"]", u"]]", plat::rfReplaceAll) + u"]";
 }
 

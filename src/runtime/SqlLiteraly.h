@@ -43,8 +43,12 @@ plat::String OdstranZnaky(plat::StringView text, const TZnaky& znaky);
 // else raises EConvertError, as the digits are meant for object names.
 plat::String GuidToHexDigits(plat::StringView guid);
 
-// A name (of a database, table or column) as a T-SQL identifier: a name that
-// is not a valid identifier is enclosed in brackets, any "]" doubled.
+// A name (of a database, table, column, constraint, index or trigger) as a
+// T-SQL identifier: a name that is not a valid identifier, or is spelled like
+// a reserved keyword, is enclosed in brackets; a plain name stays as it is.
 plat::String SqlIdentifikator(plat::StringView jmeno);
+// The name in brackets whatever it is, any "]" inside doubled, so that it
+// cannot close the brackets early.
+plat::String SqlIdentifikatorVZavorkach(plat::StringView jmeno);
 
 }  // namespace plg

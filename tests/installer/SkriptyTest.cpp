@@ -37,8 +37,6 @@ TEST(SkriptyInstalace, UseGrantAndMessageCaptions) {
   EXPECT_EQ(VratGUIDHlasky(19, u"Spustit"), u"Spustit");
   EXPECT_EQ(BezPoslednihoZnaku(u"a+b |"), u"a+b ");
   EXPECT_EQ(BezPoslednihoZnaku(u""), u"");
-  EXPECT_EQ(JmenoDoSkriptu(u"Pocet"), u"Pocet");
-  EXPECT_EQ(JmenoDoSkriptu(u"Po]cet x"), u"[Po]]cet x]");
 }
 
 TEST(ShodneVyrazy, IgnoresWhatTheCatalogueAdds) {
@@ -85,6 +83,31 @@ TEST(NazvyZTextu, ReadNamesOutOfCreateTexts) {
   EXPECT_EQ(TabulkaZaON(trigger), u"DBO.TABZAKAZKA");
   EXPECT_EQ(NazevTriggeru(u"CREATE TRIGGER et_A\r\nON TabA"), u"ET_A");
   EXPECT_EQ(TabulkaZaON(u"CREATE TRIGGER et_A\r\nON TabA"), u"TABA");
+}
+
+// A bracketed name is read whole: its blanks, a "]]" standing for "]", and an
+// ON or a parenthesis inside it; a table is read after the word ON alone.
+TEST(NazvyZTextu, ReadBracketedNamesWhole) {
+  const struct {
+    const char16_t* text;
+    const char16_t* trigger;
+    const char16_t* tabulka;
+  } triggery[] = {
+      {u"CREATE TRIGGER [dbo].[Kontrola stavu] ON [dbo].[GTabX] FOR INSERT AS", u"KONTROLA STAVU", u"DBO.GTABX"},
+      {u"CREATE TRIGGER [a]]b] ON [My Table]\r\nFOR INSERT AS", u"A]B", u"MY TABLE"},
+      {u"CREATE TRIGGER [X ON Y] ON T FOR INSERT AS", u"X ON Y", u"T"},
+      {u"CREATE TRIGGER ONLINE_X ON TabY FOR INSERT AS", u"ONLINE_X", u"TABY"},
+      {u"CREATE TRIGGER X\r\nON\r\n[dbo].[Order]\r\nFOR INSERT AS", u"X", u"DBO.ORDER"},
+  };
+  for (const auto& t : triggery) {
+    EXPECT_EQ(NazevTriggeru(t.text), t.trigger) << plat::ToUtf8(t.text);
+    EXPECT_EQ(TabulkaZaON(t.text), t.tabulka) << plat::ToUtf8(t.text);
+  }
+  int32_t pozice = -1;
+  EXPECT_EQ(NazevProcedury(u"CREATE PROCEDURE [dbo].[GEP Plan ] @A INT", pozice), u"DBO.GEP PLAN ");
+  EXPECT_EQ(pozice, 0);
+  EXPECT_EQ(NazevFunkce(u"CREATE FUNCTION [gef (x)] (@A INT)", pozice), u"DBO.GEF (X)");
+  EXPECT_EQ(pozice, 16);
 }
 
 class Constraints : public InstalaceTest {};

@@ -156,20 +156,41 @@ TEST_F(SqlLiteralyTest, GuidBecomesItsHexadecimalDigits) {
 }
 
 // A name that could end the identifier early or start a new statement is
-// bracketed, and a "]" inside it cannot close the brackets.
+// bracketed, and a "]" inside it cannot close the brackets. A reserved
+// keyword, in whatever case, is bracketed too; a name that only resembles
+// one stays plain.
 TEST_F(SqlLiteralyTest, NamesThatAreNotIdentifiersAreBracketed) {
   const struct {
     const char16_t* jmeno;
     const char16_t* sql;
   } cases[] = {
       {u"Konfig", u"Konfig"},
+      {u"Pocet", u"Pocet"},
       {u"_Db2", u"_Db2"},
       {u"Účetní", u"Účetní"},
       {u"my db", u"[my db]"},
+      {u"Po]cet x", u"[Po]]cet x]"},
       {u"2024", u"[2024]"},
       {u"a]b", u"[a]]b]"},
       {u"x];DROP TABLE t--", u"[x]];DROP TABLE t--]"},
       {u"", u"[]"},
+      {u"Key", u"[Key]"},
+      {u"ORDER", u"[ORDER]"},
+      {u"order", u"[order]"},
+      {u"Plan", u"[Plan]"},
+      {u"ADD", u"[ADD]"},
+      {u"WriteText", u"[WriteText]"},
+      {u"current_date", u"[current_date]"},
+      {u"IDENTITYCOL", u"[IDENTITYCOL]"},
+      {u"Identity_Insert", u"[Identity_Insert]"},
+      {u"Try_Convert", u"[Try_Convert]"},
+      {u"Keys", u"Keys"},
+      {u"OrderID", u"OrderID"},
+      {u"AD", u"AD"},
+      {u"WRITETEXTS", u"WRITETEXTS"},
+      {u"CURRENT_", u"CURRENT_"},
+      {u"Within", u"Within"},
+      {u"Kéy", u"Kéy"},
   };
   for (const auto& c : cases) EXPECT_EQ(SqlIdentifikator(c.jmeno), c.sql) << plat::ToUtf8(c.jmeno);
 }
