@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ui/Form.h"
+
 namespace sim {
 
 std::string Printable(const String& text, const std::string& indent) {
@@ -28,6 +30,16 @@ void PrintEvent(std::ostream& out, const SimEvent& event) {
   out << "  " << kind;
   if (!event.Database.empty()) out << " [" << plat::ToUtf8(event.Database) << "]";
   out << ": " << Printable(event.Text, std::string(4, ' ')) << "\n";
+}
+
+void PrintForegroundRequest(std::ostream& out, plat::HWND window) {
+  for (int i = 0; i < plat::Screen().FormCount(); ++i) {
+    const plat::TCustomForm* form = plat::Screen().Forms(i);
+    if (form->Handle() != window) continue;
+    out << "  foreground: " << plat::ToUtf8(form->Name()) << "\n";
+    return;
+  }
+  out << "  foreground: handle " << window << "\n";
 }
 
 }  // namespace sim

@@ -9,6 +9,7 @@
 // its windows could not take. --count-statements ends with the number of
 // statements each call sent: "statements per call: 8 4".
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "hostsim/StatementFault.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/OleAuto.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/WindowUser.h"
 #include "platform/win/Application.h"
 #include "platform/win/MessageBox.h"
@@ -97,6 +99,21 @@ void PrintResult(HRESULT result, const plat::String& failure) {
   std::cout << "  result: FAILED " << code << ": " << sim::Printable(failure, std::string(4, ' ')) << "\n";
 }
 
+// Prints each request to bring a window to the foreground where it falls
+// among what the host recorded, while one call runs.
+class PrintedForegroundRequests {
+public:
+  explicit PrintedForegroundRequests(const std::function<void()>& flush) {
+    plat::SetForegroundObserver([flush](plat::HWND window) {
+      flush();
+      sim::PrintForegroundRequest(std::cout, window);
+    });
+  }
+  ~PrintedForegroundRequests() { plat::SetForegroundObserver(nullptr); }
+  PrintedForegroundRequests(const PrintedForegroundRequests&) = delete;
+  PrintedForegroundRequests& operator=(const PrintedForegroundRequests&) = delete;
+};
+
 struct CallContext {
   ITvPlugin3& plugin;
   sim::SimHost& host;
@@ -121,6 +138,7 @@ bool RunCall(const CallContext& context, const sim::ScenarioCall& call, int numb
   };
   context.messageBoxes.clear();
   context.user.StartCall(call.User, flush);
+  const PrintedForegroundRequests foreground(flush);
   const int failStatement = context.fault.InCall(number);
   host.StartCall(failStatement);
   const HRESULT result = context.plugin.Run(&host);

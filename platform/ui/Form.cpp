@@ -73,6 +73,11 @@ void TCustomForm::Initialize() {
   });
 }
 
+void TCustomForm::Paint() {
+  canvas_.Clear(ClientWidth(), ClientHeight(), Color());
+  if (OnPaint) OnPaint(this);
+}
+
 void TCustomForm::BeforeDestruction() {
   TWinControl::BeforeDestruction();
   if (Visible()) HideForm();

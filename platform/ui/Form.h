@@ -18,12 +18,16 @@
 // refuses even to be cancelled with nothing left to do raises EInvalidOperation.
 // WaitWhileShown runs the same loop for a form that is shown without being
 // modal.
+//
+// Nothing asks a form to repaint without a screen: Paint does what the window
+// system's request would, and the canvas keeps what OnPaint drew.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/WinControl.h"
 #include "platform/win/Application.h"
 #include "platform/win/Messages.h"
@@ -75,6 +79,13 @@ public:
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
   TNotifyEvent OnDestroy;
+  TNotifyEvent OnPaint;
+
+  TCanvas& Canvas() { return canvas_; }
+  const TCanvas& Canvas() const { return canvas_; }
+  // Clears the canvas to the form's colour at the size of its client area,
+  // then runs OnPaint.
+  void Paint();
 
   void SetVisible(bool visible) override;
   bool Showing() const override { return Visible(); }
@@ -175,6 +186,7 @@ private:
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   bool scaled_ = true;
   bool autoScroll_ = true;
+  TCanvas canvas_;
 };
 
 class TForm : public TCustomForm {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Form.h"
 
@@ -74,6 +75,13 @@ void TControlDescription::AddLine(StringView line) { lines_.emplace_back(line); 
 String Indentation(int depth) {
   String text;
   for (int i = 0; i < depth; ++i) text += Indent;
+  return text;
+}
+
+String DrawnFont(const TFont& drawn, const TFont& own) {
+  String text;
+  if ((drawn.Style & fsBold) != 0 && (own.Style & fsBold) == 0) text += u" bold";
+  if (drawn.Color != own.Color) text += Format(u" color=%.6x", {static_cast<unsigned>(drawn.Color)});
   return text;
 }
 

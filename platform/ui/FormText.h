@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/String.h"
+#include "platform/win/Font.h"
 
 namespace plat {
 
@@ -45,6 +46,9 @@ private:
 String QuoteText(StringView text);
 // Two blanks per level, as lines are indented under their parent.
 String Indentation(int depth);
+// How the font an item was drawn in differs from its control's own, as the
+// item's line ends: " bold" and " color=bbggrr".
+String DrawnFont(const TFont& drawn, const TFont& own);
 
 String FormToText(const TCustomForm& form);
 

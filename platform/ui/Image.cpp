@@ -25,8 +25,7 @@ void TImage::Describe(TControlDescription& description) const {
 }
 
 void TPaintBox::Paint() {
-  canvas_.SetSize(Width(), Height());
-  canvas_.Fill(Color());
+  canvas_.Clear(Width(), Height(), Color());
   if (OnPaint) OnPaint(this);
 }
 

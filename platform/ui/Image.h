@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
-#include "platform/win/Bitmap.h"
 
 namespace plat {
 
@@ -56,13 +56,13 @@ public:
 
   TNotifyEvent OnPaint;
 
-  TBitmap& Canvas() { return canvas_; }
-  const TBitmap& Canvas() const { return canvas_; }
+  TCanvas& Canvas() { return canvas_; }
+  const TCanvas& Canvas() const { return canvas_; }
   // Clears the canvas to the box's colour at its size, then runs OnPaint.
   void Paint();
 
 private:
-  TBitmap canvas_;
+  TCanvas canvas_;
 };
 
 }  // namespace plat

@@ -4,6 +4,35 @@
 
 namespace plat {
 
+namespace {
+
+constexpr int kColourChannels = 3;
+constexpr int kChannelBits = 8;
+constexpr TColor kChannelMask = 0xFF;
+
+// Half the colour and half the selection colour, channel by channel.
+TColor BlendedWithSelection(TColor colour) {
+  TColor blended = 0;
+  for (int channel = 0; channel < kColourChannels; ++channel) {
+    const int shift = channel * kChannelBits;
+    const TColor mixed = (((colour >> shift) & kChannelMask) + ((clSelectionBlend >> shift) & kChannelMask)) / 2;
+    blended |= mixed << shift;
+  }
+  return blended;
+}
+
+bool DrawSelected(TBitmap& canvas, const TRect& rect, HICON icon) {
+  TIconInfo info;
+  if (!GetIconInfo(icon, info)) return false;
+  for (int32_t y = 0; y < info.Color.Height(); ++y)
+    for (int32_t x = 0; x < info.Color.Width(); ++x)
+      info.Color.SetPixel(x, y, BlendedWithSelection(info.Color.Pixel(x, y)));
+  canvas.StretchDraw(rect, info.Color, &info.Mask);
+  return true;
+}
+
+}  // namespace
+
 TCustomImageList::~TCustomImageList() {
   for (const TEntry& entry : icons_) Release(entry);
 }
@@ -68,9 +97,11 @@ void TCustomImageList::Clear() {
   Change();
 }
 
-bool TCustomImageList::Draw(TBitmap& canvas, int32_t x, int32_t y, int index) const {
+bool TCustomImageList::Draw(TBitmap& canvas, int32_t x, int32_t y, int index, TDrawingStyle style) const {
   if (index < 0 || index >= Count()) return false;
-  return DrawIconEx(canvas, x, y, icons_[static_cast<size_t>(index)].Icon, width_, height_);
+  const HICON icon = icons_[static_cast<size_t>(index)].Icon;
+  if (style == dsSelected) return DrawSelected(canvas, Bounds(x, y, width_, height_), icon);
+  return DrawIconEx(canvas, x, y, icon, width_, height_);
 }
 
 bool TCustomImageList::GetBitmap(int index, TBitmap& bitmap) const {

@@ -15,6 +15,14 @@ namespace plat {
 
 enum TColorDepth { cdDeviceDependent, cd4Bit, cd8Bit, cd16Bit, cd24Bit, cd32Bit };
 
+// How a picture is drawn: as it is, or as the picture of a selected item,
+// blended half and half with the selection colour.
+enum TDrawingStyle { dsFocus, dsSelected, dsNormal, dsTransparent };
+
+// The selection colour that dsSelected blends with: the highlight colour of
+// the window system's classic scheme.
+constexpr TColor clSelectionBlend = 0x6A240A;
+
 class TCustomImageList : public TComponent {
 public:
   explicit TCustomImageList(TComponent* owner) : TComponent(owner) {}
@@ -42,7 +50,7 @@ public:
 
   // Draws the picture at (x, y) at the list's size; false for an index outside
   // the list or a placeholder.
-  bool Draw(TBitmap& canvas, int32_t x, int32_t y, int index) const;
+  bool Draw(TBitmap& canvas, int32_t x, int32_t y, int index, TDrawingStyle style = dsNormal) const;
   // The picture as a bitmap of the list's size; false when there is none.
   bool GetBitmap(int index, TBitmap& bitmap) const;
 

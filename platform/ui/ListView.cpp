@@ -14,14 +14,6 @@ namespace {
 
 EInvalidOperation IndexError(int index) { return EInvalidOperation(Format(u"List index out of bounds (%d)", {index})); }
 
-// How the drawn font differs from the list's: its style and colour.
-String DrawnFont(const TFont& drawn, const TFont& own) {
-  String text;
-  if ((drawn.Style & fsBold) != 0 && (own.Style & fsBold) == 0) text += u" bold";
-  if (drawn.Color != own.Color) text += Format(u" color=%.6x", {static_cast<unsigned>(drawn.Color)});
-  return text;
-}
-
 String ItemLine(const TListItem& item, const TFont& drawn, const TFont& own) {
   String line = u"item " + QuoteText(item.Caption());
   for (int i = 0; i < item.SubItems().Count(); ++i) line += u" " + QuoteText(item.SubItems()[i]);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/StringList.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/WinControl.h"
 
 namespace plat {
@@ -117,12 +118,6 @@ enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
 using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
 
-// What the list draws with: each item starts with the list's font.
-struct TListCanvas {
-  TFont Font;
-};
-
-using TCustomDrawState = uint32_t;
 using TLVCustomDrawItemEvent =
     std::function<void(const TListView& sender, TListItem& item, TCustomDrawState state, bool& defaultDraw)>;
 
@@ -164,7 +159,8 @@ public:
 
   // Draws the item: the font it is drawn with after OnCustomDrawItem.
   TFont DrawItem(TListItem& item) const;
-  TListCanvas& Canvas() const { return canvas_; }
+  // What the items are drawn with: each item starts with the list's font.
+  TCanvas& Canvas() const { return canvas_; }
 
   void Describe(TControlDescription& description) const override;
 
@@ -187,7 +183,7 @@ private:
   bool multiSelect_ = false;
   bool gridLines_ = false;
   bool checkboxes_ = false;
-  mutable TListCanvas canvas_;
+  mutable TCanvas canvas_;
   TCustomImageList* smallImages_ = nullptr;
   TCustomImageList* stateImages_ = nullptr;
 };

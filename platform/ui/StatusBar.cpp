@@ -21,9 +21,29 @@ void TStatusPanels::Delete(int index) {
   panels_.erase(panels_.begin() + index);
 }
 
+int TStatusPanels::IndexOf(const TStatusPanel* panel) const {
+  for (int i = 0; i < Count(); ++i)
+    if (panels_[static_cast<size_t>(i)].get() == panel) return i;
+  return -1;
+}
+
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner) {
   SetAlign(alBottom);
   SetHeight(19);
+}
+
+void TStatusBar::Paint() {
+  canvas_.Clear(Width(), Height(), Color());
+  if (simplePanel_) return;
+  int32_t left = 0;
+  for (int i = 0; i < panels_.Count(); ++i) {
+    TStatusPanel& panel = *panels_[i];
+    const TRect rect = Bounds(left, 0, panel.Width(), Height());
+    left = rect.Right;
+    if (panel.Style() != psOwnerDraw || !OnDrawPanel) continue;
+    canvas_.Font = Font();
+    OnDrawPanel(*this, panel, rect);
+  }
 }
 
 void TStatusBar::Describe(TControlDescription& description) const {

@@ -1,10 +1,14 @@
-// Status bars: a row of panels with texts, or one simple text.
+// Status bars: a row of panels with texts, or one simple text. An owner-drawn
+// panel is drawn by OnDrawPanel on the bar's canvas. Nothing asks a bar to
+// repaint without a screen: Paint does what the window system's request would.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/WinControl.h"
 
 namespace plat {
@@ -36,11 +40,16 @@ public:
   TStatusPanel* operator[](int index) const { return Items(index); }
   TStatusPanel* Add();
   void Delete(int index);
+  // -1 for a panel of another bar.
+  int IndexOf(const TStatusPanel* panel) const;
   void Clear() { panels_.clear(); }
 
 private:
   std::vector<std::unique_ptr<TStatusPanel>> panels_;
 };
+
+class TStatusBar;
+using TDrawPanelEvent = std::function<void(TStatusBar& statusBar, TStatusPanel& panel, const TRect& rect)>;
 
 class TStatusBar : public TWinControl {
 public:
@@ -54,12 +63,23 @@ public:
   const String& SimpleText() const { return simpleText_; }
   void SetSimpleText(StringView text) { simpleText_ = String(text); }
 
+  TDrawPanelEvent OnDrawPanel;
+  TCanvas& Canvas() { return canvas_; }
+  const TCanvas& Canvas() const { return canvas_; }
+  // Clears the canvas to the bar's colour at its size, then runs OnDrawPanel
+  // for each owner-drawn panel with the panel's rectangle (the panels side by
+  // side from the left, each as wide as it says, as high as the bar) and the
+  // canvas font set to the bar's font. Text panels keep their text to
+  // themselves, as a bar of one simple text does.
+  void Paint();
+
   void Describe(TControlDescription& description) const override;
 
 private:
   TStatusPanels panels_;
   bool simplePanel_ = false;
   String simpleText_;
+  TCanvas canvas_;
 };
 
 }  // namespace plat

@@ -19,13 +19,13 @@ bool IsInside(const TTreeNode* node, const TTreeNode* ancestor) {
   return false;
 }
 
-String NodeLine(const TTreeNode& node) {
+String NodeLine(const TTreeNode& node, const TFont& drawn, const TFont& own) {
   String line = Indentation(node.Level()) + (!node.HasChildren() ? u"  " : node.Expanded() ? u"- " : u"+ ");
   line += QuoteText(node.Text());
   if (node.ImageIndex() >= 0) line += u" image=" + IntToStr(node.ImageIndex());
   if (node.StateIndex() >= 0) line += u" state=" + IntToStr(node.StateIndex());
   if (node.Selected()) line += u" selected";
-  return line;
+  return line + DrawnFont(drawn, own);
 }
 
 }  // namespace
@@ -193,8 +193,15 @@ void TTreeView::Notification(TComponent* component, TOperation operation) {
 void TTreeView::Describe(TControlDescription& description) const {
   TWinControl::Describe(description);
   if (readOnly_) description.AddFlag(u"read-only");
-  for (const TTreeNode* node = items_.GetFirstNode(); node != nullptr; node = node->GetNext())
-    description.AddLine(NodeLine(*node));
+  for (TTreeNode* node = items_.GetFirstNode(); node != nullptr; node = node->GetNext())
+    description.AddLine(NodeLine(*node, DrawItem(*node), Font()));
+}
+
+TFont TTreeView::DrawItem(TTreeNode& node) const {
+  canvas_.Font = Font();
+  bool defaultDraw = true;
+  if (OnCustomDrawItem) OnCustomDrawItem(*this, node, 0, defaultDraw);
+  return canvas_.Font;
 }
 
 }  // namespace plat

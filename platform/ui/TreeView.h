@@ -1,6 +1,9 @@
 // Tree views: nodes with a text, a data pointer, pictures (also state
 // pictures), children, expansion and one selected node. A click of the user
 // records which node and which part of it was hit, for OnClick to read.
+// A node is "drawn" when the tree describes itself: OnCustomDrawItem may then
+// change the canvas font it is drawn with, and the description shows how the
+// drawn font differs from the tree's own.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/WinControl.h"
 
 namespace plat {
@@ -124,6 +128,8 @@ struct TTreeClick {
 };
 
 using TTVChangedEvent = std::function<void(TObject* sender, TTreeNode* node)>;
+using TTVCustomDrawItemEvent =
+    std::function<void(const TTreeView& sender, TTreeNode& node, TCustomDrawState state, bool& defaultDraw)>;
 
 class TTreeView : public TWinControl {
 public:
@@ -156,6 +162,12 @@ public:
   const TTreeClick& LastClick() const { return lastClick_; }
 
   TTVChangedEvent OnChange;
+  TTVCustomDrawItemEvent OnCustomDrawItem;
+
+  // Draws the node: the font it is drawn with after OnCustomDrawItem.
+  TFont DrawItem(TTreeNode& node) const;
+  // What the nodes are drawn with: each node starts with the tree's font.
+  TCanvas& Canvas() const { return canvas_; }
 
   void Describe(TControlDescription& description) const override;
 
@@ -178,6 +190,7 @@ private:
   bool showRoot_ = true;
   bool showLines_ = true;
   int32_t indent_ = 19;
+  mutable TCanvas canvas_;
 };
 
 }  // namespace plat

@@ -11,7 +11,9 @@
 #include "platform/ui/Progress.h"
 #include "platform/ui/ShortCut.h"
 #include "platform/ui/TreeView.h"
+#include "platform/ui/WindowSystem.h"
 #include "src/definitions/DotazyKatalogu.h"
+#include "src/installer/IkonaZmenyDB.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/SqlLiteraly.h"
 #include "src/runtime/TichyRezim.h"
@@ -106,6 +108,7 @@ TsqAlterForm::TsqAlterForm(plat::TComponent* AOwner, const Tarvos& ATarvos, cons
   OnCreate = [this](plat::TObject*) { FormCreate(); };
   OnActivate = [this](plat::TObject*) { FormActivate(); };
   OnClose = [this](plat::TObject*, plat::TCloseAction& action) { FormClose(action); };
+  OnPaint = [this](plat::TObject*) { FormPaint(); };
   Initialize();
 
   SetCaption(VratHlasku(HlTitulek));
@@ -133,6 +136,8 @@ void TsqAlterForm::VytvorOvladace() {
   TreeView1->SetShowRoot(false);
   TreeView1->SetIndent(19);
   TreeView1->OnClick = [this](plat::TObject*) { TreeView1Click(); };
+  TreeView1->OnCustomDrawItem = [this](const plat::TTreeView& Sender, TTreeNode& Node, plat::TCustomDrawState,
+                                       bool&) { TreeView1CustomDrawItem(Sender, Node); };
   Label3 = VytvorOvladac<plat::TLabel>(*this, *this, u"Label3");
   Label3->SetBounds(8, 312, 409, 16);
   PanelZaloha = VytvorOvladac<plat::TPanel>(*this, *this, u"PanelZaloha");
@@ -207,6 +212,14 @@ void TsqAlterForm::FormCreate() {
   ButtonStorno->SetCaption(VratHlasku(HlStorno));
   ButtonProvest->SetCaption(VratHlasku(HlProvest));
   A->SetCaption(VratHlasku(HlUkazSkript));
+  plat::SetForegroundWindow(Handle());
+}
+
+void TsqAlterForm::FormPaint() { NakresliIkonuZmenyDB(Canvas()); }
+
+void TsqAlterForm::TreeView1CustomDrawItem(const plat::TTreeView& Sender, const TTreeNode& Node) const {
+  const TUzel* data = Data(&Node);
+  if (data != nullptr && data->Koren) Sender.Canvas().Font.Style |= plat::fsBold;
 }
 
 TTreeNode* TsqAlterForm::PridejUzel(TTreeNode* rodic, StringView text, int32_t obrazek, TUzel* data) {

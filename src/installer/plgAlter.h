@@ -61,6 +61,8 @@ class TsqAlterForm : public plat::TForm {
   void VytvorOvladace();
   void VytvorAkce();
   void FormCreate();
+  void FormPaint();
+  void TreeView1CustomDrawItem(const plat::TTreeView& Sender, const plat::TTreeNode& Node) const;
   void NaplnTabulky(const plat::TStringList& tabulky, plat::TTreeNode* koren);
   void NaplnProgramy(const plat::TStringList& programy, plat::TTreeNode* koren);
   void PridejZmeny(plat::TTreeNode* rodic, const plat::TStringList& zmeny, plat::StringView znackaPrav,

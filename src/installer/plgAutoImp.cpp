@@ -13,6 +13,8 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panels.h"
+#include "platform/ui/WindowSystem.h"
+#include "src/installer/IkonaZmenyDB.h"
 #include "src/runtime/CestaModulu.h"
 #include "src/runtime/Hlasky.h"
 #include "src/runtime/SqlLiteraly.h"
@@ -181,7 +183,13 @@ TfrmPlgAutoImport::TfrmPlgAutoImport(plat::TComponent* AOwner, Tarvos aTarvos, c
   bStorno = VytvorTlacitko(*this, u"bStorno", HlaskaStorno, SirkaOkna - 92);
   bStorno->SetCancel(true);
   bStorno->SetModalResult(plat::mrCancel);
+  OnCreate = [this](plat::TObject*) { FormCreate(); };
+  OnPaint = [this](plat::TObject*) { FormPaint(); };
 }
+
+void TfrmPlgAutoImport::FormCreate() { plat::SetForegroundWindow(Handle()); }
+
+void TfrmPlgAutoImport::FormPaint() { NakresliIkonuZmenyDB(Canvas()); }
 
 TAutoImport::TAutoImport(const Tarvos& aTarvos, const TPluginKonfigBase& konfig)
     : FTarvos(aTarvos), FKonfig(konfig), FSlozka(SlozkaModulu() + String(SlozkaImportu)) {}

@@ -46,6 +46,9 @@ public:
   const Tarvos& FTarvos() const { return FTarvos_; }
 
 private:
+  void FormCreate();
+  void FormPaint();
+
   Tarvos FTarvos_;
 };
 

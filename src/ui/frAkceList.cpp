@@ -18,6 +18,7 @@
 #include "src/ui/RadkySeznamu.h"
 #include "src/ui/RozsahPruhu.h"
 #include "src/ui/VytvorOvladac.h"
+#include "src/ui/plgDmGlob.h"
 
 namespace plg {
 
@@ -43,7 +44,13 @@ constexpr int32_t kSkrytySloupec = 1;
 constexpr int32_t kObrazekUlozit = 4;
 constexpr int32_t kObrazekSeznamZobrazen = 5;
 constexpr int32_t kObrazekSeznamSkryt = 6;
-constexpr int kPocetObrazku = 7;
+// The pictures of the states, the save command and the shown and hidden list,
+// in the order of their indexes: the host's icons of those meanings.
+constexpr const char16_t* kIkonyObrazku[] = {u"X_OK",   u"X__VYKRICNIK", u"X_KRIZ",    u"X_TIMER",
+                                             u"X_SAVE", u"X_TREESHOW",   u"X_TREEHIDE"};
+// The panel's number stands this far right of its picture.
+constexpr int32_t kOdsazeniCisla = 20;
+constexpr const char16_t* kNula = u"0";
 constexpr const char16_t* kPrerusenoUzivatelem = u"Přerušeno uživatelem";
 
 // The rows of one entry are added as one change of the list.
@@ -100,13 +107,21 @@ TAkceList::TAkceList() : plat::TForm(nullptr) {
 void TAkceList::VytvorOvladace() {
   ImageList16_16 = new plat::TImageList(this);
   ImageList16_16->SetName(u"ImageList16_16");
-  // OK, warning, error, running, save, list shown, list hidden: without a
-  // screen the pictures carry no image.
-  for (int i = 0; i < kPocetObrazku; ++i) ImageList16_16->AddIcon(0);
+  NaplnObrazky();
   VytvorMenuUlozeni();
   VytvorNastrojovouListu();
   VytvorSeznam();
   VytvorStavovyRadek();
+}
+
+// Before the first call has loaded the host's icon set, and for an icon the
+// host lacks, a picture keeps its index but shows nothing.
+void TAkceList::NaplnObrazky() {
+  const TDataModuleGlobPLG* ikony = DataModuleGlobPLG();
+  for (const char16_t* jmeno : kIkonyObrazku) {
+    const int32_t ikona = ikony != nullptr ? ikony->Idx().Ikona(jmeno) : -1;
+    ImageList16_16->AddIcon(ikona >= 0 ? ikony->ImageList16_16().Icon(ikona) : 0);
+  }
 }
 
 void TAkceList::VytvorMenuUlozeni() {
@@ -181,9 +196,24 @@ void TAkceList::VytvorStavovyRadek() {
   for (int i = 0; i < 3; ++i) {
     plat::TStatusPanel* panel = StatusBar1->Panels().Add();
     panel->SetStyle(plat::psOwnerDraw);
-    panel->SetText(u"0");
+    panel->SetText(kNula);
     panel->SetWidth(100);
   }
+  StatusBar1->OnDrawPanel = [this](plat::TStatusBar& bar, plat::TStatusPanel& panel, const plat::TRect& rect) {
+    StatusBar1DrawPanel(bar, panel, rect);
+  };
+}
+
+// Panels 1 to 3 count the OK, warning and error entries: the state's picture,
+// dimmed while nothing is counted, and the number; a non-zero error count in red.
+void TAkceList::StatusBar1DrawPanel(plat::TStatusBar& bar, plat::TStatusPanel& panel, const plat::TRect& rect) {
+  const int32_t stav = bar.Panels().IndexOf(&panel);
+  if (!JeStavPocitany(stav)) return;
+  const bool nula = panel.Text() == kNula;
+  plat::TCanvas& platno = bar.Canvas();
+  ImageList16_16->Draw(platno, rect.Left, rect.Top, stav, nula ? plat::dsSelected : plat::dsNormal);
+  platno.Font.Color = stav == FStError && !nula ? plat::clRed : plat::clBlack;
+  platno.TextOut(rect.Left + kOdsazeniCisla, rect.Top, panel.Text());
 }
 
 void TAkceList::FormCreate() {

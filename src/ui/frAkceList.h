@@ -29,6 +29,7 @@ class TMenuItem;
 class TPopupMenu;
 class TProgressBar;
 class TStatusBar;
+class TStatusPanel;
 class TToolBar;
 class TToolButton;
 }  // namespace plat
@@ -111,6 +112,7 @@ private:
   TAkceList();
 
   void VytvorOvladace();
+  void NaplnObrazky();
   void VytvorNastrojovouListu();
   void VytvorSeznam();
   void VytvorStavovyRadek();
@@ -131,6 +133,7 @@ private:
   void ButtonOKClick();
   void tbVypisovaniVysledkuClick();
   void ListView1KeyUp(uint16_t key, plat::TShiftState shift);
+  void StatusBar1DrawPanel(plat::TStatusBar& bar, plat::TStatusPanel& panel, const plat::TRect& rect);
 
   plat::TToolBar* ToolBar;
   plat::TToolButton* tbSave;

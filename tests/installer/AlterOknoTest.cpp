@@ -6,11 +6,13 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/WindowUser.h"
 #include "platform/win/VirtualKeys.h"
 #include "src/installer/plgAlter.h"
 #include "src/runtime/TichyRezim.h"
 #include "tests/installer/InstalaceTestPodpora.h"
+#include "tests/support/SadaIkon.h"
 
 namespace plg::instalace {
 namespace {
@@ -84,6 +86,30 @@ TEST_F(AlterOkno, TheTreeShowsTablesItemsAndProgramsWithoutTheirMarkers) {
       u"PlugLumbra121Tirmalunex", u"  GTabX", u"    Pocet", u"      Atribut tohoto názvu v tabulce chybí",
       u"    et_GTabX", u"      nový", u"  Skupina", u"    DBO.GEP_A", u"      nová", u"      práva", u"    hvw_X"};
   EXPECT_EQ(texty_, ocekavane);
+}
+
+TEST_F(AlterOkno, TheRootNodeAloneIsDrawnInBold) {
+  Zobraz([](plat::TCustomForm& okno) {
+    auto& strom = plat::FindControl<plat::TTreeView>(okno, u"TreeView1");
+    EXPECT_EQ(strom.DrawItem(*strom.Items()[0]).Style & plat::fsBold, plat::fsBold);
+    for (int i = 1; i < strom.Items().Count(); ++i) EXPECT_EQ(strom.DrawItem(*strom.Items()[i]), strom.Font()) << i;
+  });
+}
+
+// It comes forward as it is created, and paints the database-change icon of
+// the host's set left of its heading; without the set it paints nothing.
+TEST_F(AlterOkno, TheWindowComesForwardAndPaintsTheDatabaseChangeIcon) {
+  Zobraz([](plat::TCustomForm& okno) {
+    EXPECT_EQ(plat::ForegroundWindow(), okno.Handle());
+    okno.Paint();
+    EXPECT_EQ(okno.Canvas().Pixel(32, 24), okno.Canvas().Pixel(0, 0));
+  });
+  const testy::TNactenaSadaIkon sada;
+  Zobraz([&](plat::TCustomForm& okno) {
+    okno.Paint();
+    EXPECT_TRUE(
+        testy::JenObrazek(okno.Canvas(), sada.Ikony().ImageList32_32(), sada.Ikony().Idx().iiDBChange, 16, 8));
+  });
 }
 
 TEST_F(AlterOkno, CancelRunsNothing) {

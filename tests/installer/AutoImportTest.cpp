@@ -15,12 +15,14 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/WindowUser.h"
 #include "src/runtime/CestaModulu.h"
 #include "src/runtime/StavVolani.h"
 #include "src/installer/plgAutoImp.h"
 #include "src/runtime/plgKonfigBase.h"
 #include "tests/installer/InstalaceTestPodpora.h"
+#include "tests/support/SadaIkon.h"
 
 namespace plg::instalace {
 namespace {
@@ -139,6 +141,24 @@ TEST_F(AutoImportTest, WithoutConfiguredFilesNothingIsAskedShownOrRecorded) {
   AutoImport(nullptr, tarvos_);
   EXPECT_EQ(oken_, 0);
   EXPECT_TRUE(host_->Log.Events().empty());
+  EXPECT_NE(plat::ForegroundWindow(), 0) << "the window was created all the same, and came forward";
+}
+
+// It comes forward as it is created, and paints the database-change icon left
+// of its text.
+TEST_F(AutoImportTest, TheWindowComesForwardAndPaintsTheDatabaseChangeIcon) {
+  const testy::TNactenaSadaIkon sada;
+  std::vector<plat::HWND> vpredu;
+  plat::SetForegroundObserver([&](plat::HWND okno) { vpredu.push_back(okno); });
+  Soubor(u"Form.HFMX", 2025, 3, 10);
+  VsechnyUlozeneDny(plat::Null());
+  Uzivatel([&](plat::TCustomForm& f) {
+    EXPECT_EQ(vpredu, std::vector<plat::HWND>{f.Handle()});
+    f.Paint();
+    EXPECT_TRUE(testy::JenObrazek(f.Canvas(), sada.Ikony().ImageList32_32(), sada.Ikony().Idx().iiDBChange, 16, 8));
+  });
+  Spust();
+  EXPECT_EQ(oken_, 1);
 }
 
 TEST_F(AutoImportTest, OffersNewerFilesImportsThemAndRecordsTheirDays) {

@@ -9,6 +9,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/win/VirtualKeys.h"
+#include "tests/support/SadaIkon.h"
 #include "tests/ui/AkceTestPodpora.h"
 
 namespace plg::testy {
@@ -129,6 +130,72 @@ TEST_F(AkceListTest, TheStatusBarCountsOkWarningAndErrorEntries) {
   EXPECT_EQ(panely[0]->Text(), u"1");
   EXPECT_EQ(panely[1]->Text(), u"2");
   EXPECT_EQ(panely[2]->Text(), u"1");
+}
+
+// Each panel shows its state's picture at its left edge, dimmed while it
+// counts nothing, and its count 20 pixels to the right: red only for errors
+// that were counted.
+TEST_F(AkceListTest, TheStatusPanelsDrawTheStatesPictureAndItsCount) {
+  const TNactenaSadaIkon sada;
+  const TImageListTv& ikony = sada.Ikony().ImageList16_16();
+  TVlastnikOkna<TAkceList> okno = Vytvor();
+  auto& lista = Najdi<plat::TStatusBar>(*okno, u"StatusBar1");
+  struct TPanel {
+    const char16_t* ikona;
+    const char16_t* cislo;
+    bool ztlumeny;
+    plat::TColor barva;
+  };
+  struct TPripad {
+    const char* nazev;
+    std::vector<int32_t> zaznamy;
+    TPanel panely[3];
+  } const pripady[] = {
+      {"nothing counted yet",
+       {},
+       {{u"X_OK", u"0", true, plat::clBlack},
+        {u"X__VYKRICNIK", u"0", true, plat::clBlack},
+        {u"X_KRIZ", u"0", true, plat::clBlack}}},
+      {"an OK entry and an error",
+       {kOk, kChyba, kBezi},
+       {{u"X_OK", u"1", false, plat::clBlack},
+        {u"X__VYKRICNIK", u"0", true, plat::clBlack},
+        {u"X_KRIZ", u"1", false, plat::clRed}}},
+      {"then two warnings and another error",
+       {kVarovani, kVarovani, kChyba},
+       {{u"X_OK", u"1", false, plat::clBlack},
+        {u"X__VYKRICNIK", u"2", false, plat::clBlack},
+        {u"X_KRIZ", u"2", false, plat::clRed}}},
+  };
+  for (const TPripad& pripad : pripady) {
+    SCOPED_TRACE(pripad.nazev);
+    for (const int32_t stav : pripad.zaznamy) okno->AddRadek(stav, {u"P"});
+    lista.Paint();
+    const plat::TCanvas& platno = lista.Canvas();
+    ASSERT_EQ(platno.Texts().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      const TPanel& panel = pripad.panely[i];
+      SCOPED_TRACE(i);
+      const int32_t vlevo = 100 * i;
+      const int32_t ikona = sada.Ikony().Idx().Ikona(panel.ikona);
+      ASSERT_NE(BodObrazku(ikony, ikona, 8, 8, plat::dsSelected), BodObrazku(ikony, ikona, 8, 8))
+          << "a dimmed picture is told apart";
+      EXPECT_EQ(platno.Pixel(vlevo + 8, 8),
+                BodObrazku(ikony, ikona, 8, 8, panel.ztlumeny ? plat::dsSelected : plat::dsNormal));
+      const plat::TDrawnText& cislo = platno.Texts()[static_cast<size_t>(i)];
+      EXPECT_EQ(cislo.Text, panel.cislo);
+      EXPECT_EQ(cislo.Place, (plat::TPoint{vlevo + 20, 0}));
+      EXPECT_EQ(cislo.Font.Color, panel.barva);
+    }
+  }
+}
+
+TEST_F(AkceListTest, WithoutTheHostsIconsThePanelsDrawOnlyTheirCounts) {
+  TVlastnikOkna<TAkceList> okno = Vytvor();
+  auto& lista = Najdi<plat::TStatusBar>(*okno, u"StatusBar1");
+  lista.Paint();
+  EXPECT_EQ(lista.Canvas().Pixel(8, 8), lista.Canvas().Pixel(50, 8)) << "the picture's place keeps the background";
+  EXPECT_EQ(lista.Canvas().Texts().size(), 3u);
 }
 
 TEST_F(AkceListTest, TheLastEntrysStateAnswersTheQuestions) {
