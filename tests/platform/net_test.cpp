@@ -131,6 +131,14 @@ TEST(SoapAnswer, ReadsTheFirstElementOfTheBody) {
   EXPECT_THROW(vysledek.Children[1].Required(u"Name"), ESoapAnswerError);
 }
 
+// The protocol's encoding is UTF-8: a byte order mark before the answer is
+// passed over, and a declaration of another encoding changes nothing.
+TEST(SoapAnswer, ReadsTheAnswerAsUtf8WhateverItDeclares) {
+  const std::string obalka = "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><R>Č</R></e:Body></e:Envelope>";
+  for (const std::string& uvod : {std::string("\xEF\xBB\xBF"), std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")})
+    EXPECT_EQ(ReadSoapAnswer(uvod + obalka).Text, u"Č") << uvod;
+}
+
 TEST(SoapAnswer, AFaultRaisesWithItsReasonAndCode) {
   try {
     ReadSoapAnswer(Envelope("<e:Fault><e:Code><e:Value>e:Sender</e:Value></e:Code>"
@@ -158,6 +166,60 @@ TEST(SoapAnswer, RefusesWhatIsNotASoap12AnswerOrDeclaresADocumentType) {
       "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><R>&undeclared;</R></e:Body></e:Envelope>",
   };
   for (const char* odpoved : odpovedi) EXPECT_THROW(ReadSoapAnswer(odpoved), ESoapAnswerError) << odpoved;
+}
+
+// libxml2 on its own refuses a text of over ten million bytes; an answer may
+// carry a text as long as the transport takes, and no answer may be longer.
+TEST(SoapAnswer, ReadsATextAsLongAsTheTransportTakesButNoLongerAnswer) {
+  constexpr size_t kDlouhyText = 12'000'000;
+  const TXmlElement odpoved = ReadSoapAnswer(Envelope("<R>" + std::string(kDlouhyText, 'A') + "</R>"));
+  EXPECT_EQ(odpoved.Text.size(), kDlouhyText);
+
+  const std::string prilisDlouha = Envelope("<R></R>") + std::string(kDefaultMaxResponseSize, ' ');
+  try {
+    ReadSoapAnswer(prilisDlouha);
+    FAIL() << "an answer longer than the transport takes was read";
+  } catch (const ESoapAnswerError& e) {
+    EXPECT_EQ(e.Message(), u"The answer is larger than 67108864 bytes");
+  }
+}
+
+// An answer as wide or as deep as the limits allow is read; one element more
+// in number or in depth and it is refused with a text that says which.
+TEST(SoapAnswer, RefusesAnAnswerWithMoreElementsOrDeeperNestingThanItsLimits) {
+  // The envelope, its body and the answer are three elements, three deep.
+  constexpr size_t kObal = 3;
+  const auto siroka = [](size_t prvku) {
+    std::string deti;
+    for (size_t i = kObal; i < prvku; ++i) deti += "<a/>";
+    return Envelope("<R>" + deti + "</R>");
+  };
+  const auto hluboka = [](size_t hloubka) {
+    std::string otevreni, zavreni;
+    for (size_t i = kObal; i < hloubka; ++i) {
+      otevreni += "<a>";
+      zavreni += "</a>";
+    }
+    return Envelope("<R>" + otevreni + zavreni + "</R>");
+  };
+  EXPECT_EQ(ReadSoapAnswer(siroka(kMaxSoapAnswerElements)).Children.size(), kMaxSoapAnswerElements - kObal);
+  const TXmlElement nejhlubsi = ReadSoapAnswer(hluboka(kMaxSoapAnswerDepth));
+  size_t hloubka = kObal;
+  for (const TXmlElement* prvek = &nejhlubsi; !prvek->Children.empty(); prvek = &prvek->Children[0]) ++hloubka;
+  EXPECT_EQ(hloubka, kMaxSoapAnswerDepth);
+
+  const std::pair<std::string, String> odmitnute[] = {
+      {siroka(kMaxSoapAnswerElements + 1), u"The answer has more than 100000 elements"},
+      {hluboka(kMaxSoapAnswerDepth + 1), u"The answer nests its elements more than 32 deep"},
+  };
+  for (const auto& [odpoved, text] : odmitnute) {
+    try {
+      ReadSoapAnswer(odpoved);
+      ADD_FAILURE() << "no refusal: " << ToUtf8(text);
+    } catch (const ESoapAnswerError& e) {
+      EXPECT_EQ(e.Message(), text);
+    }
+  }
 }
 
 TEST(SoapAnswer, DecodesBase64AndRefusesAnythingElse) {
