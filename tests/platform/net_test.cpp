@@ -118,6 +118,31 @@ TEST(SoapEnvelope, EscapesEveryTextAndRefusesWhatXmlCannotCarry) {
             "application/soap+xml; charset=utf-8; action=\"http://example.org/ns/Login\"");
 }
 
+TEST(SoapEnvelope, WritesElementsWithinElementsAndBytesAsBase64) {
+  // The test vectors of RFC 4648.
+  const std::pair<std::string, std::string> vektory[] = {{"", ""},         {"f", "Zg=="},     {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"}};
+  for (const auto& [bajty, text] : vektory) EXPECT_EQ(EncodeBase64(bajty), text) << bajty;
+  std::string vsechny;
+  for (int b = 0; b < 256; ++b) vsechny += static_cast<char>(b);
+  EXPECT_EQ(DecodeBase64(FromUtf8(EncodeBase64(vsechny))), vsechny);
+
+  TSoapElements polozka;
+  polozka.AddText(u"ID", u"a<b");
+  polozka.AddBytes(u"CZ", std::string("\0\xFF", 2));
+  TSoapElements seznam;
+  seznam.AddElement(u"Item", polozka);
+  seznam.AddElement(u"Item", TSoapElements());
+  TSoapRequest pozadavek(u"http://example.org/ns/", u"Put");
+  pozadavek.AddElement(u"Items", seznam);
+  EXPECT_EQ(pozadavek.Xml(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope "
+            "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body><Put "
+            "xmlns=\"http://example.org/ns/\"><Items><Item><ID>a&lt;b</ID><CZ>AP8=</CZ></Item><Item></Item></Items>"
+            "</Put></soap12:Body></soap12:Envelope>");
+}
+
 TEST(SoapAnswer, ReadsTheFirstElementOfTheBody) {
   const TXmlElement odpoved = ReadSoapAnswer(Envelope(
       "<R xmlns=\"urn:x\"><Result><Item><ID>3</ID><Name>Deutsch &amp; Č</Name></Item><Item><ID>5</ID></Item>"
