@@ -15,6 +15,10 @@
 
 namespace plat {
 
+// The largest answer body a client takes in unless told otherwise, in bytes:
+// room for the largest file that a web service hands over in one answer.
+inline constexpr size_t kDefaultMaxResponseSize = size_t{64} << 20;
+
 enum class THttpErrorKind { Connection, Timeout, Protocol, TooLarge, Other };
 
 class EHttpError : public Exception {
@@ -44,7 +48,7 @@ public:
   int32_t ConnectTimeout = 15000;
   int32_t ReceiveTimeout = 60000;
   // The largest answer body taken in, in bytes.
-  size_t MaxResponseSize = 64u << 20;
+  size_t MaxResponseSize = kDefaultMaxResponseSize;
 
   // Any HTTP status is an answer; only a request that gets none raises.
   THttpResponse Post(StringView url, std::string_view contentType, std::string_view body);

@@ -1,9 +1,11 @@
 // Reading a SOAP 1.2 answer. The answer is outside data: it is parsed without
 // network access, with entities left unexpanded, and an answer that declares a
 // document type is refused, so an answer can neither reach out nor grow
-// inside the reader.
+// inside the reader. It is read as it streams in, and what is kept of it
+// grows with the answer alone.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,15 @@
 #include "platform/core/String.h"
 
 namespace plat {
+
+// What an answer may hold. The answers read here are records of a few fields
+// and lists of them: they nest five or six elements below the envelope (a
+// fault's subcodes a few more), and even a list of ten thousand records of
+// nine fields stays under the element limit. Reading stops as soon as an
+// answer passes either limit, so a flood of elements cannot build a tree
+// larger than the limits allow, however small each element is.
+inline constexpr size_t kMaxSoapAnswerElements = 100000;
+inline constexpr size_t kMaxSoapAnswerDepth = 32;
 
 // An element of the answer: its namespace, local name, the text directly in
 // it and its child elements in order.
@@ -44,6 +55,9 @@ public:
 };
 
 // The first element in the envelope's body; a fault there raises ESoapFault.
+// An answer longer than the transport's default limit, or beyond the limits
+// above, raises ESoapAnswerError; within them a text may be as long as the
+// answer.
 TXmlElement ReadSoapAnswer(std::string_view xml);
 
 // The bytes of base64 text (blanks and line ends between the characters are

@@ -1,5 +1,7 @@
 #include "platform/net/SoapEnvelope.h"
 
+#include <algorithm>
+
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 
@@ -42,19 +44,41 @@ std::string SoapContentType(StringView action) {
   return "application/soap+xml; charset=utf-8; action=\"" + XmlEscape(action) + "\"";
 }
 
+std::string EncodeBase64(std::string_view bytes) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  constexpr size_t kGroupBytes = 3;
+  constexpr size_t kGroupChars = 4;
+  constexpr uint32_t kSixBits = 0x3F;
+  std::string text((bytes.size() + kGroupBytes - 1) / kGroupBytes * kGroupChars, '=');
+  char* out = text.data();
+  for (size_t i = 0; i < bytes.size(); i += kGroupBytes, out += kGroupChars) {
+    const size_t present = std::min(kGroupBytes, bytes.size() - i);
+    uint32_t group = 0;
+    for (size_t j = 0; j < kGroupBytes; ++j)
+      group = (group << 8) | (j < present ? static_cast<uint8_t>(bytes[i + j]) : 0u);
+    // A group of n bytes gives n + 1 characters; padding fills the rest.
+    for (size_t j = 0; j <= present; ++j) out[j] = kAlphabet[(group >> (6 * (kGroupChars - 1 - j))) & kSixBits];
+  }
+  return text;
+}
+
+void TSoapElements::AddText(StringView name, StringView value) { content_ += Element(name, XmlEscape(value)); }
+
+void TSoapElements::AddInteger(StringView name, int64_t value) { content_ += Element(name, std::to_string(value)); }
+
+void TSoapElements::AddBytes(StringView name, std::string_view bytes) { content_ += Element(name, EncodeBase64(bytes)); }
+
+void TSoapElements::AddElement(StringView name, const TSoapElements& children) {
+  content_ += Element(name, children.content_);
+}
+
 TSoapRequest::TSoapRequest(StringView serviceNamespace, StringView operation)
     : operation_(XmlEscape(operation)), serviceNamespace_(XmlEscape(serviceNamespace)) {}
-
-void TSoapRequest::AddText(StringView name, StringView value) { parameters_ += Element(name, XmlEscape(value)); }
-
-void TSoapRequest::AddInteger(StringView name, int64_t value) {
-  parameters_ += Element(name, std::to_string(value));
-}
 
 std::string TSoapRequest::Xml() const {
   return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + "<soap12:Envelope xmlns:soap12=\"" +
          kSoap12Namespace + "\"><soap12:Body><" + operation_ + " xmlns=\"" + serviceNamespace_ + "\">" +
-         parameters_ + "</" + operation_ + "></soap12:Body></soap12:Envelope>";
+         Content() + "</" + operation_ + "></soap12:Body></soap12:Envelope>";
 }
 
 }  // namespace plat

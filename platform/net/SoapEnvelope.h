@@ -1,10 +1,12 @@
 // A SOAP 1.2 request in document style with literal parameters: the
-// operation's element in the service's namespace, holding one element of text
-// per parameter, inside the envelope's body, in UTF-8.
+// operation's element in the service's namespace, holding one element per
+// parameter (a text, a number, bytes as base64, or elements of its own),
+// inside the envelope's body, in UTF-8.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/String.h"
 
@@ -20,18 +22,35 @@ std::string XmlEscape(StringView text);
 // The content type that carries a SOAP 1.2 action.
 std::string SoapContentType(StringView action);
 
-class TSoapRequest {
+// Bytes as base64 text, without line breaks.
+std::string EncodeBase64(std::string_view bytes);
+
+// The child elements of one element, in the order they are added; they are
+// in the namespace of the request.
+class TSoapElements {
+public:
+  void AddText(StringView name, StringView value);
+  void AddInteger(StringView name, int64_t value);
+  void AddBytes(StringView name, std::string_view bytes);
+  void AddElement(StringView name, const TSoapElements& children);
+
+protected:
+  const std::string& Content() const { return content_; }
+
+private:
+  std::string content_;
+};
+
+// The operation's parameters are its child elements.
+class TSoapRequest : public TSoapElements {
 public:
   TSoapRequest(StringView serviceNamespace, StringView operation);
 
-  void AddText(StringView name, StringView value);
-  void AddInteger(StringView name, int64_t value);
   std::string Xml() const;
 
 private:
   std::string operation_;
   std::string serviceNamespace_;
-  std::string parameters_;
 };
 
 }  // namespace plat

@@ -66,6 +66,79 @@ String TextPrvku(const plat::TXmlElement& rodic, StringView jmeno) {
   return prvek != nullptr ? prvek->Text : String();
 }
 
+// An optional property of an answer: absent when its element is.
+std::optional<String> VolitelnyText(const plat::TXmlElement& rodic, StringView jmeno) {
+  const plat::TXmlElement* prvek = rodic.Child(jmeno);
+  return prvek != nullptr ? std::optional<String>(prvek->Text) : std::nullopt;
+}
+
+std::optional<TByteArray> VolitelneBajty(const plat::TXmlElement& rodic, StringView jmeno) {
+  const plat::TXmlElement* prvek = rodic.Child(jmeno);
+  return prvek != nullptr ? std::optional<TByteArray>(plat::DecodeBase64(prvek->Text)) : std::nullopt;
+}
+
+// An array of the answer: the items of its name in the result element, each
+// read by `cti`; a missing result element is an empty array.
+template <class Polozka, class F>
+std::vector<Polozka> Pole(const plat::TXmlElement& odpoved, StringView vysledek, StringView polozka, F cti) {
+  std::vector<Polozka> pole;
+  const plat::TXmlElement* prvek = odpoved.Child(vysledek);
+  if (prvek == nullptr) return pole;
+  for (const plat::TXmlElement& dite : prvek->Children)
+    if (dite.Name == polozka) pole.push_back(cti(dite));
+  return pole;
+}
+
+Language CtiLanguage(const plat::TXmlElement& prvek) {
+  return {CeleCislo(prvek.Required(u"ID")), TextPrvku(prvek, u"SysName"), TextPrvku(prvek, u"PubName")};
+}
+
+OldText CtiOldText(const plat::TXmlElement& prvek) {
+  return {VolitelnyText(prvek, u"ID"),  VolitelneBajty(prvek, u"CZ"), VolitelneBajty(prvek, u"SK"),
+          VolitelneBajty(prvek, u"EN"), VolitelneBajty(prvek, u"DE"), VolitelneBajty(prvek, u"PL"),
+          VolitelneBajty(prvek, u"RO"), VolitelneBajty(prvek, u"RU")};
+}
+
+TrText CtiTrText(const plat::TXmlElement& prvek) { return {VolitelnyText(prvek, u"I"), VolitelneBajty(prvek, u"T")}; }
+
+// Every property of a commit's result is always written.
+CommitResult CtiCommitResult(const plat::TXmlElement& prvek) {
+  return {CeleCislo(prvek.Required(u"New")),          CeleCislo(prvek.Required(u"Changed")),
+          CeleCislo(prvek.Required(u"Activated")),    CeleCislo(prvek.Required(u"Deactivated")),
+          CeleCislo(prvek.Required(u"InfosChanged")), CeleCislo(prvek.Required(u"AuthorsChanged")),
+          CeleCislo(prvek.Required(u"CategoriesChanged"))};
+}
+
+// A property that was never set is not written.
+void PridejText(plat::TSoapElements& cil, StringView jmeno, const std::optional<String>& hodnota) {
+  if (hodnota) cil.AddText(jmeno, *hodnota);
+}
+
+void PridejBajty(plat::TSoapElements& cil, StringView jmeno, const std::optional<TByteArray>& hodnota) {
+  if (hodnota) cil.AddBytes(jmeno, *hodnota);
+}
+
+plat::TSoapElements ZapisText(const Text& text) {
+  plat::TSoapElements prvky;
+  PridejText(prvky, u"ID", text.ID);
+  PridejBajty(prvky, u"CZ", text.CZ);
+  PridejBajty(prvky, u"I", text.I);
+  PridejBajty(prvky, u"EN", text.EN);
+  PridejBajty(prvky, u"DE", text.DE);
+  PridejBajty(prvky, u"SK", text.SK);
+  PridejBajty(prvky, u"PL", text.PL);
+  PridejBajty(prvky, u"RO", text.RO);
+  PridejText(prvky, u"A", text.A);
+  PridejText(prvky, u"C", text.C);
+  return prvky;
+}
+
+plat::TSoapElements ZapisRetezce(const ArrayOfString& retezce) {
+  plat::TSoapElements prvky;
+  for (const String& retezec : retezce) prvky.AddText(u"string", retezec);
+  return prvky;
+}
+
 }  // namespace
 
 // One operation: the request in, the operation's answer element out, every
@@ -90,21 +163,27 @@ public:
     } catch (const plat::ESoapFault& chyba) {
       throw plat::Exception(Format(u"Portál překladů odmítl %s: %s", {operace_, chyba.Message()}));
     } catch (const plat::ESoapAnswerError& chyba) {
-      throw plat::Exception(Format(u"Portál překladů vrátil na %s neplatnou odpověď: %s", {operace_, chyba.Message()}));
+      throw NeplatnaOdpoved(chyba);
     }
   }
 
-  // The answer's content read by `cti`; a malformed one is reported as above.
+  // Sends the request and reads the answer's content by `cti`; a malformed
+  // content is reported as a malformed answer.
   template <class F>
-  auto Precti(const plat::TXmlElement& odpoved, F cti) {
+  auto Odesli(F cti) {
+    const plat::TXmlElement odpoved = Odesli();
     try {
       return cti(odpoved);
     } catch (const plat::ESoapAnswerError& chyba) {
-      throw plat::Exception(Format(u"Portál překladů vrátil na %s neplatnou odpověď: %s", {operace_, chyba.Message()}));
+      throw NeplatnaOdpoved(chyba);
     }
   }
 
 private:
+  plat::Exception NeplatnaOdpoved(const plat::ESoapAnswerError& chyba) const {
+    return plat::Exception(Format(u"Portál překladů vrátil na %s neplatnou odpověď: %s", {operace_, chyba.Message()}));
+  }
+
   wsSoap& sluzba_;
   String operace_;
   plat::TSoapRequest pozadavek_;
@@ -126,26 +205,46 @@ void wsSoap::Login(StringView LoginName, StringView Password, int32_t ApiVer) {
 void wsSoap::Logoff() { TVolani(*this, u"Logoff").Odesli(); }
 
 ArrayOfLanguage wsSoap::GetLanguages() {
-  TVolani volani(*this, u"GetLanguages");
-  return volani.Precti(volani.Odesli(), [](const plat::TXmlElement& odpoved) {
-    ArrayOfLanguage jazyky;
-    const plat::TXmlElement* vysledek = odpoved.Child(u"GetLanguagesResult");
-    if (vysledek == nullptr) return jazyky;
-    for (const plat::TXmlElement& prvek : vysledek->Children) {
-      if (prvek.Name != u"Language") continue;
-      jazyky.push_back({CeleCislo(prvek.Required(u"ID")), TextPrvku(prvek, u"SysName"), TextPrvku(prvek, u"PubName")});
-    }
-    return jazyky;
+  return TVolani(*this, u"GetLanguages").Odesli([](const plat::TXmlElement& odpoved) {
+    return Pole<Language>(odpoved, u"GetLanguagesResult", u"Language", CtiLanguage);
   });
 }
 
-std::string wsSoap::GetLanguageFile(int32_t Language, TypeOfFile Typ) {
+TByteArray wsSoap::GetLanguageFile(int32_t Language, TypeOfFile Typ) {
   TVolani volani(*this, u"GetLanguageFile");
   volani.Pozadavek().AddInteger(u"Language", Language);
   volani.Pozadavek().AddText(u"Typ", TypSouboru(Typ));
-  return volani.Precti(volani.Odesli(), [](const plat::TXmlElement& odpoved) {
-    const plat::TXmlElement* vysledek = odpoved.Child(u"GetLanguageFileResult");
-    return vysledek != nullptr ? plat::DecodeBase64(vysledek->Text) : std::string();
+  return volani.Odesli([](const plat::TXmlElement& odpoved) {
+    return VolitelneBajty(odpoved, u"GetLanguageFileResult").value_or(TByteArray());
+  });
+}
+
+void wsSoap::PutTexts(const ArrayOfText& Texts) {
+  plat::TSoapElements texty;
+  for (const Text& text : Texts) texty.AddElement(u"Text", ZapisText(text));
+  TVolani volani(*this, u"PutTexts");
+  volani.Pozadavek().AddElement(u"Texts", texty);
+  volani.Odesli();
+}
+
+ArrayOfOldText wsSoap::CheckTexts() {
+  return TVolani(*this, u"CheckTexts").Odesli([](const plat::TXmlElement& odpoved) {
+    return Pole<OldText>(odpoved, u"CheckTextsResult", u"OldText", CtiOldText);
+  });
+}
+
+CommitResult wsSoap::Commit(const ArrayOfString& ResolveByDeleting, const ArrayOfString& ResolveByPreserving) {
+  TVolani volani(*this, u"Commit");
+  volani.Pozadavek().AddElement(u"ResolveByDeleting", ZapisRetezce(ResolveByDeleting));
+  volani.Pozadavek().AddElement(u"ResolveByPreserving", ZapisRetezce(ResolveByPreserving));
+  return volani.Odesli([](const plat::TXmlElement& odpoved) { return CtiCommitResult(odpoved.Required(u"CommitResult")); });
+}
+
+ArrayOfTrText wsSoap::GetTexts(int32_t Language) {
+  TVolani volani(*this, u"GetTexts");
+  volani.Pozadavek().AddInteger(u"Language", Language);
+  return volani.Odesli([](const plat::TXmlElement& odpoved) {
+    return Pole<TrText>(odpoved, u"GetTextsResult", u"TrText", CtiTrText);
   });
 }
 

@@ -118,6 +118,31 @@ TEST(SoapEnvelope, EscapesEveryTextAndRefusesWhatXmlCannotCarry) {
             "application/soap+xml; charset=utf-8; action=\"http://example.org/ns/Login\"");
 }
 
+TEST(SoapEnvelope, WritesElementsWithinElementsAndBytesAsBase64) {
+  // The test vectors of RFC 4648.
+  const std::pair<std::string, std::string> vektory[] = {{"", ""},         {"f", "Zg=="},     {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"}};
+  for (const auto& [bajty, text] : vektory) EXPECT_EQ(EncodeBase64(bajty), text) << bajty;
+  std::string vsechny;
+  for (int b = 0; b < 256; ++b) vsechny += static_cast<char>(b);
+  EXPECT_EQ(DecodeBase64(FromUtf8(EncodeBase64(vsechny))), vsechny);
+
+  TSoapElements polozka;
+  polozka.AddText(u"ID", u"a<b");
+  polozka.AddBytes(u"CZ", std::string("\0\xFF", 2));
+  TSoapElements seznam;
+  seznam.AddElement(u"Item", polozka);
+  seznam.AddElement(u"Item", TSoapElements());
+  TSoapRequest pozadavek(u"http://example.org/ns/", u"Put");
+  pozadavek.AddElement(u"Items", seznam);
+  EXPECT_EQ(pozadavek.Xml(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope "
+            "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body><Put "
+            "xmlns=\"http://example.org/ns/\"><Items><Item><ID>a&lt;b</ID><CZ>AP8=</CZ></Item><Item></Item></Items>"
+            "</Put></soap12:Body></soap12:Envelope>");
+}
+
 TEST(SoapAnswer, ReadsTheFirstElementOfTheBody) {
   const TXmlElement odpoved = ReadSoapAnswer(Envelope(
       "<R xmlns=\"urn:x\"><Result><Item><ID>3</ID><Name>Deutsch &amp; Č</Name></Item><Item><ID>5</ID></Item>"
@@ -129,6 +154,14 @@ TEST(SoapAnswer, ReadsTheFirstElementOfTheBody) {
   EXPECT_EQ(vysledek.Children[0].Required(u"Name").Text, u"Deutsch & Č");
   EXPECT_EQ(vysledek.Children[1].Child(u"Name"), nullptr);
   EXPECT_THROW(vysledek.Children[1].Required(u"Name"), ESoapAnswerError);
+}
+
+// The protocol's encoding is UTF-8: a byte order mark before the answer is
+// passed over, and a declaration of another encoding changes nothing.
+TEST(SoapAnswer, ReadsTheAnswerAsUtf8WhateverItDeclares) {
+  const std::string obalka = "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><R>Č</R></e:Body></e:Envelope>";
+  for (const std::string& uvod : {std::string("\xEF\xBB\xBF"), std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")})
+    EXPECT_EQ(ReadSoapAnswer(uvod + obalka).Text, u"Č") << uvod;
 }
 
 TEST(SoapAnswer, AFaultRaisesWithItsReasonAndCode) {
@@ -158,6 +191,60 @@ TEST(SoapAnswer, RefusesWhatIsNotASoap12AnswerOrDeclaresADocumentType) {
       "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><R>&undeclared;</R></e:Body></e:Envelope>",
   };
   for (const char* odpoved : odpovedi) EXPECT_THROW(ReadSoapAnswer(odpoved), ESoapAnswerError) << odpoved;
+}
+
+// libxml2 on its own refuses a text of over ten million bytes; an answer may
+// carry a text as long as the transport takes, and no answer may be longer.
+TEST(SoapAnswer, ReadsATextAsLongAsTheTransportTakesButNoLongerAnswer) {
+  constexpr size_t kDlouhyText = 12'000'000;
+  const TXmlElement odpoved = ReadSoapAnswer(Envelope("<R>" + std::string(kDlouhyText, 'A') + "</R>"));
+  EXPECT_EQ(odpoved.Text.size(), kDlouhyText);
+
+  const std::string prilisDlouha = Envelope("<R></R>") + std::string(kDefaultMaxResponseSize, ' ');
+  try {
+    ReadSoapAnswer(prilisDlouha);
+    FAIL() << "an answer longer than the transport takes was read";
+  } catch (const ESoapAnswerError& e) {
+    EXPECT_EQ(e.Message(), u"The answer is larger than 67108864 bytes");
+  }
+}
+
+// An answer as wide or as deep as the limits allow is read; one element more
+// in number or in depth and it is refused with a text that says which.
+TEST(SoapAnswer, RefusesAnAnswerWithMoreElementsOrDeeperNestingThanItsLimits) {
+  // The envelope, its body and the answer are three elements, three deep.
+  constexpr size_t kObal = 3;
+  const auto siroka = [](size_t prvku) {
+    std::string deti;
+    for (size_t i = kObal; i < prvku; ++i) deti += "<a/>";
+    return Envelope("<R>" + deti + "</R>");
+  };
+  const auto hluboka = [](size_t hloubka) {
+    std::string otevreni, zavreni;
+    for (size_t i = kObal; i < hloubka; ++i) {
+      otevreni += "<a>";
+      zavreni += "</a>";
+    }
+    return Envelope("<R>" + otevreni + zavreni + "</R>");
+  };
+  EXPECT_EQ(ReadSoapAnswer(siroka(kMaxSoapAnswerElements)).Children.size(), kMaxSoapAnswerElements - kObal);
+  const TXmlElement nejhlubsi = ReadSoapAnswer(hluboka(kMaxSoapAnswerDepth));
+  size_t hloubka = kObal;
+  for (const TXmlElement* prvek = &nejhlubsi; !prvek->Children.empty(); prvek = &prvek->Children[0]) ++hloubka;
+  EXPECT_EQ(hloubka, kMaxSoapAnswerDepth);
+
+  const std::pair<std::string, String> odmitnute[] = {
+      {siroka(kMaxSoapAnswerElements + 1), u"The answer has more than 100000 elements"},
+      {hluboka(kMaxSoapAnswerDepth + 1), u"The answer nests its elements more than 32 deep"},
+  };
+  for (const auto& [odpoved, text] : odmitnute) {
+    try {
+      ReadSoapAnswer(odpoved);
+      ADD_FAILURE() << "no refusal: " << ToUtf8(text);
+    } catch (const ESoapAnswerError& e) {
+      EXPECT_EQ(e.Message(), text);
+    }
+  }
 }
 
 TEST(SoapAnswer, DecodesBase64AndRefusesAnythingElse) {

@@ -42,18 +42,23 @@ const std::string kCestaSluzby = "/preklady/wsTranslationPortal.asmx";
 const std::string kNamespace = "http://portal.lumbra.cz/";
 const std::string kHeslo = " tajné heslo ";
 constexpr int32_t kLimitMs = 500;
+// Tens of megabytes take their time through the sanitizers.
+constexpr int32_t kLimitVelkehoPrenosuMs = 30000;
 
 std::string Base64(const std::string& bajty) {
   static const char abeceda[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (size_t i = 0; i < bajty.size(); i += 3) {
+  // Written in place: a package of megabytes takes too long character by
+  // character through the sanitizers.
+  std::string text((bajty.size() + 2) / 3 * 4, '=');
+  char* cil = text.data();
+  for (size_t i = 0; i < bajty.size(); i += 3, cil += 4) {
     uint32_t skupina = static_cast<uint8_t>(bajty[i]) << 16;
     if (i + 1 < bajty.size()) skupina |= static_cast<uint8_t>(bajty[i + 1]) << 8;
     if (i + 2 < bajty.size()) skupina |= static_cast<uint8_t>(bajty[i + 2]);
-    text += abeceda[(skupina >> 18) & 63];
-    text += abeceda[(skupina >> 12) & 63];
-    text += i + 1 < bajty.size() ? abeceda[(skupina >> 6) & 63] : '=';
-    text += i + 2 < bajty.size() ? abeceda[skupina & 63] : '=';
+    cil[0] = abeceda[(skupina >> 18) & 63];
+    cil[1] = abeceda[(skupina >> 12) & 63];
+    if (i + 1 < bajty.size()) cil[2] = abeceda[(skupina >> 6) & 63];
+    if (i + 2 < bajty.size()) cil[3] = abeceda[skupina & 63];
   }
   return text;
 }
@@ -68,8 +73,18 @@ std::string Fault(const std::string& duvod) {
                 "<soap:Text xml:lang=\"cs\">" + duvod + "</soap:Text></soap:Reason></soap:Fault>");
 }
 
-// How the portal answers one request.
-enum class Chovani { Normalne, Chyba, ChybaHttp, Pomalu, Preruseni, Dtd };
+// How the portal answers one request. A flood is a hostile answer: sixty
+// megabytes of empty elements in the operation's result.
+enum class Chovani { Normalne, Chyba, ChybaHttp, Pomalu, Preruseni, Dtd, Zaplava };
+
+std::string Zaplava(const std::string& operace) {
+  constexpr size_t kVelikostZaplavy = 60'000'000;
+  std::string prvky = "<a/>";
+  while (prvky.size() < kVelikostZaplavy) prvky += prvky;
+  prvky.resize(kVelikostZaplavy);
+  return Obalka("<" + operace + "Response xmlns=\"" + kNamespace + "\"><" + operace + "Result>" + prvky + "</" + operace +
+                "Result></" + operace + "Response>");
+}
 
 // The translation portal: it knows one password, offers its languages with
 // their packages and records every request.
@@ -137,6 +152,7 @@ private:
         r.set_content("<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" + Obalka("<x>&e;</x>"),
                       "application/soap+xml");
         return;
+      case Chovani::Zaplava: r.set_content(Zaplava(operace), "application/soap+xml; charset=utf-8"); return;
       case Chovani::Normalne: break;
     }
     r.set_content(Obalka(Vysledek(operace, jazyk)), "application/soap+xml; charset=utf-8");
@@ -268,6 +284,24 @@ TEST_F(PrekladyTest, DownloadsEveryLanguageIntoTheFolderAndReplacesOlderPackages
   for (const Portal::Pozadavek& p : prijate) EXPECT_EQ(p.Agent, "PlugLumbra121Tirmalunex");
 }
 
+// A package whose base64 text is longer than the XML parser's own limit of a
+// text, but within what the transport takes.
+TEST_F(PrekladyTest, DownloadsAPackageOfTwentyMegabytes) {
+  constexpr size_t kVelikost = 20u << 20;
+  constexpr unsigned kPrvocislo = 251;
+  std::string balicek(kVelikost, '\0');
+  for (size_t i = 0; i < kVelikost; ++i) balicek[i] = static_cast<char>(i % kPrvocislo);
+  portal_.Soubory[3] = balicek;
+  PluginKonfig().NastavPortalPrekladu(plat::FromUtf8(portal_.Adresa()), kLimitVelkehoPrenosuMs);
+
+  const StavOkna stav = Prenos(sphDoDLL, kHeslo, Slozka());
+
+  EXPECT_TRUE(chyby_.empty()) << plat::ToUtf8(chyby_.front());
+  ASSERT_EQ(stav.Vysledek.size(), 6u);
+  EXPECT_EQ(stav.Vysledek[1], Soubor(3) + u" (20971520 bytes)");
+  EXPECT_TRUE(Obsah(3) == balicek) << "the package on disk differs from the portal's";
+}
+
 TEST_F(PrekladyTest, AFolderWithOrWithoutItsTrailingDelimiterGivesTheSameFiles) {
   for (const String& cesta : {Slozka(), Slozka() + u"/"}) {
     chyby_.clear();
@@ -314,13 +348,17 @@ TEST_F(PrekladyTest, AFailureInTheMiddleKeepsWhatWasDoneAndThePackageThatWasTher
   struct Pripad {
     Chovani chovani;
     String text;
+    int32_t limitMs;
   };
   const Pripad pripady[] = {
-      {Chovani::Chyba, u"Portál překladů odmítl GetLanguageFile: Soubor nenalezen"},
-      {Chovani::ChybaHttp, u"Portál překladů odpověděl na GetLanguageFile chybou HTTP 503."},
-      {Chovani::Pomalu, u"Portál překladů neodpověděl na GetLanguageFile do 0"},
-      {Chovani::Preruseni, u"Portál překladů není dostupný (GetLanguageFile): "},
-      {Chovani::Dtd, u"Portál překladů vrátil na GetLanguageFile neplatnou odpověď: "},
+      {Chovani::Chyba, u"Portál překladů odmítl GetLanguageFile: Soubor nenalezen", kLimitMs},
+      {Chovani::ChybaHttp, u"Portál překladů odpověděl na GetLanguageFile chybou HTTP 503.", kLimitMs},
+      {Chovani::Pomalu, u"Portál překladů neodpověděl na GetLanguageFile do 0", kLimitMs},
+      {Chovani::Preruseni, u"Portál překladů není dostupný (GetLanguageFile): ", kLimitMs},
+      {Chovani::Dtd, u"Portál překladů vrátil na GetLanguageFile neplatnou odpověď: ", kLimitMs},
+      {Chovani::Zaplava,
+       u"Portál překladů vrátil na GetLanguageFile neplatnou odpověď: The answer has more than 100000 elements",
+       kLimitVelkehoPrenosuMs},
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(plat::ToUtf8(p.text));
@@ -329,6 +367,7 @@ TEST_F(PrekladyTest, AFailureInTheMiddleKeepsWhatWasDoneAndThePackageThatWasTher
     fs::create_directories(slozka_);
     Zapis(5, "predchozi anglictina");
     portal_.Zvlastni = {{"GetLanguageFile5", p.chovani}};
+    PluginKonfig().NastavPortalPrekladu(plat::FromUtf8(portal_.Adresa()), p.limitMs);
     const size_t predtim = portal_.Prijate().size();
 
     const StavOkna stav = Prenos(sphDoDLL, kHeslo, Slozka());
