@@ -27,18 +27,19 @@ class TContrN;
 class TWinContrN;
 
 // What a binding is created with besides its bound value.
+// Every member has its default, so a caller names only what it gives.
 struct TZadaniVazby {
   plat::TCustomForm* form = nullptr;
-  plat::String HlavniTabulka;
+  plat::String HlavniTabulka{};
   int32_t browse = 0;
   // Makes the key unique (e.g. the parent document of an operation); an empty
   // answer counts as no condition.
-  TGetWhereSys DoplnujiciUQWhereSys;
-  plat::String whereSys;
-  plat::String titulekPrenos;
+  TGetWhereSys DoplnujiciUQWhereSys{};
+  plat::String whereSys{};
+  plat::String titulekPrenos{};
   // Replace whereSys and titulekPrenos when assigned.
-  TGetWhereSys GetWhereSys;
-  TGetTitulekPrenos GetTitulekPrenos;
+  TGetWhereSys GetWhereSys{};
+  TGetTitulekPrenos GetTitulekPrenos{};
 };
 
 class TObjNapoj {
