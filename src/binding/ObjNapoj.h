@@ -32,8 +32,8 @@ struct TZadaniVazby {
   plat::TCustomForm* form = nullptr;
   plat::String HlavniTabulka{};
   int32_t browse = 0;
-  // Makes the key unique (e.g. the parent document of an operation); an empty
-  // answer counts as no condition.
+  // Makes the key unique (e.g. the parent document of an operation); when
+  // given it must answer a condition, an empty one refuses every lookup.
   TGetWhereSys DoplnujiciUQWhereSys{};
   plat::String whereSys{};
   plat::String titulekPrenos{};
@@ -81,6 +81,8 @@ protected:
   // uniqueness condition.
   plat::String podminkaSelect(bool filtered) const;
   plat::String titulekVyberu() const;
+  // The uniqueness condition in parentheses; empty when the binding has none.
+  plat::String podminkaJednoznacnosti() const;
   // An exact match of the key column if there is one, else the codes that
   // begin with the typed text; TOP 2 tells one record from several.
   TvQuery sqlOvereni(plat::StringView SelectList, plat::StringView Table, plat::StringView KeyColumn,
