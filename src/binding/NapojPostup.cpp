@@ -140,10 +140,13 @@ void TObjectPostupBase::vyberOperace(int32_t rezim, StringView dotazPodleID) {
 
 // Operations of production orders -------------------------------------------
 
+TVlastniAlternativa::TVlastniAlternativa(TLocalField* field_Alt)
+    : FVlastniAlt(field_Alt->autoDestroy ? field_Alt : nullptr) {}
+
 TObjectPrPostup::TObjectPrPostup(Tarvos aTarvos, TZadaniVazby zadani, TLocalField* fieldID_, TLocalField* field_Alt,
                                  const TOvladacePostupu& ovladace)
-    : TObjectPostupBase(std::move(aTarvos), std::move(zadani), fieldID_, ovladace), fieldAlt(field_Alt),
-      FVlastniAlt(field_Alt->autoDestroy ? field_Alt : nullptr), ComboAlt(PovinneCombo(this, ovladace.Alt)) {
+    : TVlastniAlternativa(field_Alt), TObjectPostupBase(std::move(aTarvos), std::move(zadani), fieldID_, ovladace),
+      fieldAlt(field_Alt), ComboAlt(PovinneCombo(this, ovladace.Alt)) {
   napojCombo(
       ComboAlt.get(), [this](plat::TObject*) { Alt_ButtonClick(); }, [this](plat::TObject*) { Alt_Change(); },
       [this](plat::TObject*) { Alt_Exit(); });

@@ -61,7 +61,18 @@ protected:
   int32_t FIDPrikaz = 0;
 };
 
-class TObjectPrPostup : public TObjectPostupBase {
+// The alternative of an operation binding, held from the first step of the
+// binding's construction when the binding owns it: a base of its own, built
+// before the rest, so that a failure in building the rest (a missing document
+// combo) frees it too.
+class TVlastniAlternativa {
+protected:
+  explicit TVlastniAlternativa(TLocalField* field_Alt);
+
+  std::unique_ptr<TLocalField> FVlastniAlt;
+};
+
+class TObjectPrPostup : private TVlastniAlternativa, public TObjectPostupBase {
 public:
   // Only operations of the valid routing: the condition is extended by the
   // test of IDOdchylkyDo.
@@ -90,7 +101,6 @@ private:
   void vyberDokladu(TComboContrN* zpet);
 
   TLocalField* fieldAlt;
-  std::unique_ptr<TLocalField> FVlastniAlt;
   std::unique_ptr<TComboContrN> ComboAlt;
 };
 
