@@ -17,8 +17,9 @@ TObjectFloat::TObjectFloat(Tarvos aTarvos, plat::TCustomForm* form_, plat::TWinC
 void TObjectFloat::napln(bool) { SetValueTise(Cislo.get(), fieldID->AsFloat()); }
 
 void TObjectFloat::update(bool WithProcZmena) {
+  const TZivot::TSvedek zivy = svedek();
   TObjNapoj::update(WithProcZmena);
-  if (Cislo) Cislo->SetColor(IsRO() ? plat::clBtnFace : plat::clWindow);
+  if (zivy && Cislo) Cislo->SetColor(IsRO() ? plat::clBtnFace : plat::clWindow);
 }
 
 bool TObjectFloat::IsRO() { return fieldID->isRO() || (Cislo && Cislo->ReadOnly()); }

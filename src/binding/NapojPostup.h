@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "src/binding/Adaptery.h"
 #include "src/binding/ObjNapoj.h"
@@ -54,6 +55,9 @@ protected:
   // Sets the key even when it is the same document, so the display follows.
   void nastavDoklad(const plat::Variant& doklad);
   void vymazNazev();
+  // Focuses, or empties, each combo that holds text, in order, while the
+  // binding lives.
+  void fokusNaVyplnena(std::initializer_list<std::pair<bool, TComboContrN*>> comba);
 
   std::unique_ptr<TComboContrN> ComboDoklad;
   std::unique_ptr<TComboContrN> ComboOperace;
@@ -99,6 +103,8 @@ private:
   void Alt_Change();
   void Alt_Exit();
   void vyberDokladu(TComboContrN* zpet);
+  // The alternative and the key emptied without a refill.
+  void vymazKlice();
 
   TLocalField* fieldAlt;
   std::unique_ptr<TComboContrN> ComboAlt;

@@ -96,8 +96,9 @@ void TObjNapoj::fokusNeboVymaz(TWinContrN* control) {
   if (control != nullptr && control->CanFocus()) {
     control->SetFocus();
   } else if (!IsRO()) {
+    const TZivot::TSvedek zivy = svedek();
     fieldID->clear(false);
-    napln(true);
+    if (zivy) napln(true);
   }
 }
 

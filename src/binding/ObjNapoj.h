@@ -12,6 +12,7 @@
 #include "platform/core/Variant.h"
 #include "src/binding/LocalField.h"
 #include "src/binding/NapojTypy.h"
+#include "src/binding/Zivot.h"
 #include "src/runtime/Zarovnani.h"
 
 namespace plat {
@@ -107,6 +108,11 @@ protected:
   // not accepted by the user).
   bool odmitnuty(plat::StringView tabulka, plat::StringView podminka, TWinContrN* adapter, int32_t obdobi) const;
   bool odmitnutyID(plat::StringView tabulka, int32_t id, TWinContrN* adapter) const;
+  // Taken before a call that can run the window's handlers (a change of a
+  // bound value, a focus move, a blocked record's focus return) and asked
+  // after it: false when the window freed this binding meanwhile, which then
+  // must not touch itself any more.
+  TZivot::TSvedek svedek() const { return FZivot.Svedek(); }
 
   Tarvos FTarvos;
   plat::TCustomForm* form;
@@ -121,6 +127,7 @@ protected:
 
 private:
   std::unique_ptr<TLocalField> FVlastniKlic;
+  TZivot FZivot;
 };
 
 // How the selection dialog positions itself: on the typed text, on the key.

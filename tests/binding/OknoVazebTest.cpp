@@ -15,15 +15,6 @@ namespace {
 
 using plat::String;
 
-// The exit check of the typed 12, as composed for the number column.
-const String kOvereni12 =
-    u"IF EXISTS(SELECT ID FROM TabCisOrg WHERE CisloOrg=N'12' ) \r\n"
-    u"  SELECT TOP 2 ID FROM TabCisOrg WHERE CisloOrg=N'12'  \r\n"
-    u" ELSE \r\n"
-    u"  SELECT TOP 2 ID FROM TabCisOrg WHERE  (LTRIM(CisloOrg) LIKE N'12%' )   ";
-const String kNaplneni15 = u"SELECT CisloOrg,Firma FROM TabCisOrg WHERE ID=15 ";
-const std::string kBlokovani15 = "FROM TabCisOrg X WHERE X\\.ID=15$";
-
 sim::SimResult Id(int32_t id) { return sim::SimResult{{u"ID"}, {{id}}}; }
 
 class OknoVazebTest : public VazbaTest {
