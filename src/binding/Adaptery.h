@@ -11,6 +11,7 @@
 
 #include "platform/core/String.h"
 #include "platform/ui/ControlTypes.h"
+#include "platform/win/Graphics.h"
 
 namespace plat {
 class TControl;
@@ -140,6 +141,9 @@ public:
   void SetOnExit(plat::TNotifyEvent handler) { FOnExit = std::move(handler); }
   double Value() const { return 0.0; }
   void SetValue(double) {}
+  plat::String Text() const { return {}; }
+  void SetText(plat::StringView) {}
+  void SetColor(plat::TColor) {}
 
 private:
   using TWinContrN::TWinContrN;

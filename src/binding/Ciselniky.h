@@ -22,24 +22,25 @@ enum class TCiselnik {
 // The two operation-text lists (DB and Fr) share one code list.
 inline constexpr int kPocetCiselniku = static_cast<int>(TCiselnik::ZakazModif) + 1;
 
+// Every member has its default, so a table row names only what it has.
 struct TSloupecComba {
-  plat::StringView Sloupec;
+  plat::StringView Sloupec{};
   TZarovnani Zarovnani = zrNic;
 };
 
 enum class TZobrazeni { Zadne, Edit, Label };
 
 struct TDefiniceCiselniku {
-  plat::StringView Tabulka;
-  plat::StringView Klic;
-  std::array<TSloupecComba, 3> Comba;
+  plat::StringView Tabulka{};
+  plat::StringView Klic{};
+  std::array<TSloupecComba, 3> Comba{};
   TZobrazeni Zobrazeni = TZobrazeni::Zadne;
-  plat::StringView SloupecZobrazeni;
+  plat::StringView SloupecZobrazeni{};
   // A series: its table, the overview of its selection and its column (empty:
   // the column of combo 1). An overview of 0: no series.
-  plat::StringView RadaTabulka;
+  plat::StringView RadaTabulka{};
   int32_t RadaBrowse = 0;
-  plat::StringView RadaSloupec;
+  plat::StringView RadaSloupec{};
 };
 
 const TDefiniceCiselniku& DefiniceCiselniku(TCiselnik ciselnik);

@@ -50,20 +50,37 @@ bool TLocalField::isNull() const {
   return JeCeleCislo(data) && FNula_is_null && data.AsInteger() == 0;
 }
 
+void TLocalField::ohlasZmenu() const {
+  if (!procZmena) return;
+  const TProcZmena zmena = procZmena;
+  zmena();
+}
+
 void TLocalField::updateData(bool WithProcZmena) {
   if (!isDB()) return;
   Variant aktualni = Pole()->AsVariant();
-  if (WithProcZmena && procZmena && !(aktualni == data)) procZmena();
+  if (WithProcZmena && procZmena && !(aktualni == data)) {
+    const TZivot::TSvedek zivy = FZivot.Svedek();
+    ohlasZmenu();
+    if (!zivy) return;
+  }
   data = std::move(aktualni);
 }
 
+// The field's own change event, the refill and the callback each reach the
+// window.
 void TLocalField::updateField(bool bezNaplneni) {
+  const TZivot::TSvedek zivy = FZivot.Svedek();
   if (isDB() && DataSetLzeMenit(dataSource->DataSet())) {
     plat::TField* pole = Pole();
     if (!pole->ReadOnly()) pole->SetAsVariant(data);
+    if (!zivy) return;
   }
-  if (!bezNaplneni && ObjectNapojTab != nullptr) ObjectNapojTab->napln(true);
-  if (procZmena) procZmena();
+  if (!bezNaplneni && ObjectNapojTab != nullptr) {
+    ObjectNapojTab->napln(true);
+    if (!zivy) return;
+  }
+  ohlasZmenu();
 }
 
 void TLocalField::clear(bool bezNaplneni) {

@@ -8,6 +8,7 @@
 #include "platform/core/String.h"
 #include "platform/core/Variant.h"
 #include "src/binding/NapojTypy.h"
+#include "src/binding/Zivot.h"
 
 namespace plat {
 class TDataSource;
@@ -68,6 +69,9 @@ public:
 private:
   plat::TField* Pole() const;
   bool JeDesetinne() const;
+  // Runs a copy of the callback: the window may free this value in it, and
+  // what the callback holds must outlive that.
+  void ohlasZmenu() const;
 
   bool FNula_is_null = true;
   bool FPriNextSETOffOpti = false;
@@ -75,6 +79,8 @@ private:
   plat::String FfieldName;
   TProcZmena procZmena;
   plat::TDataSource* dataSource = nullptr;
+  // The window may free the value in any of its handlers that a change runs.
+  TZivot FZivot;
 };
 
 }  // namespace plg

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/win/Graphics.h"
+
 namespace plg {
 
 TObjectFloat::TObjectFloat(Tarvos aTarvos, plat::TCustomForm* form_, plat::TWinControl* ACislo,
@@ -13,6 +15,12 @@ TObjectFloat::TObjectFloat(Tarvos aTarvos, plat::TCustomForm* form_, plat::TWinC
 }
 
 void TObjectFloat::napln(bool) { SetValueTise(Cislo.get(), fieldID->AsFloat()); }
+
+void TObjectFloat::update(bool WithProcZmena) {
+  const TZivot::TSvedek zivy = svedek();
+  TObjNapoj::update(WithProcZmena);
+  if (zivy && Cislo) Cislo->SetColor(IsRO() ? plat::clBtnFace : plat::clWindow);
+}
 
 bool TObjectFloat::IsRO() { return fieldID->isRO() || (Cislo && Cislo->ReadOnly()); }
 

@@ -14,6 +14,8 @@ public:
   TObjectFloat(Tarvos aTarvos, plat::TCustomForm* form_, plat::TWinControl* ACislo, TLocalField* fieldID_);
 
   void napln(bool sFiltrem) override;
+  // Reloads the number and colours its edit by the read-only state.
+  void update(bool WithProcZmena) override;
   bool IsRO() override;
   void nextControl() override {}
 

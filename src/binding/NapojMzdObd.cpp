@@ -46,8 +46,9 @@ TObjectMzdObd::TObjectMzdObd(Tarvos aTarvos, TZadaniVazby zadani, TLocalField* f
 }
 
 void TObjectMzdObd::update(bool WithProcZmena) {
+  const TZivot::TSvedek zivy = svedek();
   TObjNapoj::update(WithProcZmena);
-  controlRO(ComboMR.get());
+  if (zivy) controlRO(ComboMR.get());
 }
 
 String TObjectMzdObd::MesicText() const { return Cast(ComboMR->Text(), kMesicOd, kMesicDelka); }
@@ -96,8 +97,9 @@ void TObjectMzdObd::MR_Exit() {
   const TvQuery q = FTarvos.OpenSql(plat::Format(u"SELECT TOP 2 IdObdobi FROM TabMzdObd WHERE Mesic=%d AND Rok=%d %s",
                                                  {Mesic(), Rok(), podminkaSelect(true)}));
   if (q.RecordCount() == 1) {
+    const TZivot::TSvedek zivy = svedek();
     fieldID->SetAsInteger(OverenaCelaHodnota(q.GetValue(0)));
-    fokusPoOvereni(ComboMR.get());
+    if (zivy) fokusPoOvereni(ComboMR.get());
   } else if (!neoverovat()) {
     MR_ButtonClick();
   }
@@ -113,8 +115,9 @@ void TObjectMzdObd::MR_ButtonClick() {
   }
   const TvQuery q = FTarvos.OpenSql(plat::Format(u"SELECT IdObdobi FROM TabMzdObd WHERE Rok=%d AND Mesic=%d",
                                                  {OverenaCelaHodnota(hodnota2), OverenaCelaHodnota(hodnota1)}));
+  const TZivot::TSvedek zivy = svedek();
   fieldID->SetAsInteger(q.RecordCount() > 0 ? OverenaCelaHodnota(q.GetValue(0)) : 0);
-  nextControl();
+  if (zivy) nextControl();
 }
 
 bool TObjectMzdObd::dataOK() {

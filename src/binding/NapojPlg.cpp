@@ -28,48 +28,67 @@ bool TNapoj::Aktualizovat(const TObjNapoj& N, bool UpdatovatFloatField) const {
   return UpdatovatFloatField || N.napojovatko;
 }
 
+void TNapoj::ClearSeznam() {
+  seznam.clear();
+  FZivotSeznamu.Obnov();
+}
+
+// By index, as a call-out to the window may register bindings meanwhile.
+void TNapoj::Projdi(const std::function<bool(const TObjNapoj&)>& vybrana, bool UpdatovatFloatField,
+                    bool WithProcZmena, std::optional<bool> naplnSFiltrem) {
+  const TZivot::TSvedek seznamTrva = FZivotSeznamu.Svedek();
+  for (size_t i = 0; i < seznam.size() && seznamTrva; ++i) {
+    TObjNapoj& N = *seznam[i];
+    if (!vybrana(N)) continue;
+    if (Aktualizovat(N, UpdatovatFloatField)) N.update(WithProcZmena);
+    if (naplnSFiltrem && seznamTrva) N.napln(*naplnSFiltrem);
+  }
+}
+
+namespace {
+
+bool KazdaVazba(const TObjNapoj&) { return true; }
+
+std::function<bool(const TObjNapoj&)> VazbaAtributu(StringView atr) {
+  return [atr](const TObjNapoj& N) { return plat::SameText(N.Klic().fieldName(), atr); };
+}
+
+std::function<bool(const TObjNapoj&)> VazbaPole(const TLocalField* LField) {
+  return [LField](const TObjNapoj& N) { return &N.Klic() == LField; };
+}
+
+}  // namespace
+
 void TNapoj::UpdateAll(bool UpdatovatFloatField, bool WithProcZmena) {
-  for (const auto& N : seznam)
-    if (Aktualizovat(*N, UpdatovatFloatField)) N->update(WithProcZmena);
+  Projdi(KazdaVazba, UpdatovatFloatField, WithProcZmena, std::nullopt);
 }
 
 void TNapoj::UpdateAtr(StringView atr, bool UpdatovatFloatField, bool WithProcZmena) {
-  for (const auto& N : seznam)
-    if (plat::SameText(N->Klic().fieldName(), atr) && Aktualizovat(*N, UpdatovatFloatField)) N->update(WithProcZmena);
+  Projdi(VazbaAtributu(atr), UpdatovatFloatField, WithProcZmena, std::nullopt);
 }
 
 void TNapoj::UpdateField(const TLocalField* LField, bool UpdatovatFloatField, bool WithProcZmena) {
-  for (const auto& N : seznam)
-    if (&N->Klic() == LField && Aktualizovat(*N, UpdatovatFloatField)) N->update(WithProcZmena);
+  Projdi(VazbaPole(LField), UpdatovatFloatField, WithProcZmena, std::nullopt);
 }
 
 void TNapoj::UpdateAndNaplnAll(bool UpdatovatFloatField, bool WithProcZmena, bool naplnSFiltrem) {
-  for (const auto& N : seznam) {
-    if (Aktualizovat(*N, UpdatovatFloatField)) N->update(WithProcZmena);
-    N->napln(naplnSFiltrem);
-  }
+  Projdi(KazdaVazba, UpdatovatFloatField, WithProcZmena, naplnSFiltrem);
 }
 
 void TNapoj::UpdateAndNaplnAtr(StringView atr, bool UpdatovatFloatField, bool WithProcZmena, bool naplnSFiltrem) {
-  for (const auto& N : seznam) {
-    if (!plat::SameText(N->Klic().fieldName(), atr)) continue;
-    if (Aktualizovat(*N, UpdatovatFloatField)) N->update(WithProcZmena);
-    N->napln(naplnSFiltrem);
-  }
+  Projdi(VazbaAtributu(atr), UpdatovatFloatField, WithProcZmena, naplnSFiltrem);
 }
 
 void TNapoj::UpdateAndNaplnField(const TLocalField* LField, bool UpdatovatFloatField, bool WithProcZmena,
                                  bool naplnSFiltrem) {
-  for (const auto& N : seznam) {
-    if (&N->Klic() != LField) continue;
-    if (Aktualizovat(*N, UpdatovatFloatField)) N->update(WithProcZmena);
-    N->napln(naplnSFiltrem);
-  }
+  Projdi(VazbaPole(LField), UpdatovatFloatField, WithProcZmena, naplnSFiltrem);
 }
 
+// The bindings asked so far accepted when a call-out empties the list.
 bool TNapoj::AllDataOK() {
-  for (const auto& N : seznam) {
-    if (!N->dataOK()) {
+  const TZivot::TSvedek seznamTrva = FZivotSeznamu.Svedek();
+  for (size_t i = 0; i < seznam.size() && seznamTrva; ++i) {
+    if (!seznam[i]->dataOK()) {
       FTarvos.ShowMessage(u"Údaje nejsou korektně zadány.");
       return false;
     }

@@ -9,8 +9,10 @@
 // not have; the other combos then move up) and returns it.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/Tarvos.h"
@@ -19,6 +21,7 @@
 #include "src/binding/NapojKmenZbozi.h"
 #include "src/binding/NapojStandard.h"
 #include "src/binding/NapojTypy.h"
+#include "src/binding/Zivot.h"
 #include "src/controls/DBEditTV.h"
 
 namespace plat {
@@ -74,8 +77,9 @@ public:
   TObjNapoj& Vazba(int index) const { return *seznam[static_cast<size_t>(index)]; }
 
   TObjNapoj& Add(std::unique_ptr<TObjNapoj> N);
-  // Frees every binding; the binder stays usable.
-  void ClearSeznam() { seznam.clear(); }
+  // Frees every binding; the binder stays usable. A walk over the list that is
+  // under way (a binding's call-out to the window cleared it) ends.
+  void ClearSeznam();
 
   // Every binding in registration order (or those of one key field) reloads
   // its key; numeric ones only when UpdatovatFloatField.
@@ -260,10 +264,16 @@ private:
   template <class T, class... Argumenty>
   T& Registruj(Argumenty&&... argumenty);
   bool Aktualizovat(const TObjNapoj& N, bool UpdatovatFloatField) const;
+  // The update operations over the chosen bindings, each refilled afterwards
+  // when naplnSFiltrem is given.
+  void Projdi(const std::function<bool(const TObjNapoj&)>& vybrana, bool UpdatovatFloatField, bool WithProcZmena,
+              std::optional<bool> naplnSFiltrem);
 
   Tarvos FTarvos;
   plat::TCustomForm* form;
   std::vector<std::unique_ptr<TObjNapoj>> seznam;
+  // Renewed whenever the list is emptied.
+  TZivot FZivotSeznamu;
 };
 
 #undef TV_NAPOJ_3

@@ -89,6 +89,12 @@ void TObjectPostupBase::vymazNazev() {
   if (EditNazev) EditNazev->SetText(String());
 }
 
+void TObjectPostupBase::fokusNaVyplnena(std::initializer_list<std::pair<bool, TComboContrN*>> comba) {
+  const TZivot::TSvedek zivy = svedek();
+  for (const auto& [maText, combo] : comba)
+    if (maText && zivy) fokusNeboVymaz(combo);
+}
+
 void TObjectPostupBase::vezmiPodleID(StringView dotaz, const plat::Variant& id) {
   const TvQuery q = FTarvos.OpenSql(String(dotaz) + plat::IntToStr(OverenaCelaHodnota(id)));
   if (q.RecordCount() > 0) vezmiRadek(q);
@@ -101,8 +107,9 @@ void TObjectPostupBase::Doklad_Exit() {
   if (text.empty()) return;
   const TvQuery q = sqlOvereni(sloupceRadku(), HlavniTabulka, kDoklad, text, podminkaSelect(true), String(), zrNic);
   if (q.RecordCount() == 1) {
+    const TZivot::TSvedek zivy = svedek();
     vezmiRadek(q);
-    fokusPoOvereni(ComboDoklad.get());
+    if (zivy) fokusPoOvereni(ComboDoklad.get());
   } else if (!neoverovat()) {
     Doklad_ButtonClick();
   }
@@ -115,8 +122,9 @@ void TObjectPostupBase::Operace_Exit() {
   if (plat::Trim(text).empty()) return;
   const TvQuery q = sqlOvereni(sloupceRadku(), HlavniTabulka, kOperace, text, podminkaSelect(true), orig, zrOperace);
   if (q.RecordCount() == 1) {
+    const TZivot::TSvedek zivy = svedek();
     vezmiRadek(q);
-    fokusPoOvereni(ComboOperace.get());
+    if (zivy) fokusPoOvereni(ComboOperace.get());
     return;
   }
   SetTextTise(ComboOperace.get(), orig);
@@ -134,16 +142,20 @@ void TObjectPostupBase::vyberOperace(int32_t rezim, StringView dotazPodleID) {
     fokusNeboVymaz(combo);
     return;
   }
+  const TZivot::TSvedek zivy = svedek();
   vezmiPodleID(dotazPodleID, hodnota2);
-  nextControl();
+  if (zivy) nextControl();
 }
 
 // Operations of production orders -------------------------------------------
 
+TVlastniAlternativa::TVlastniAlternativa(TLocalField* field_Alt)
+    : FVlastniAlt(field_Alt->autoDestroy ? field_Alt : nullptr) {}
+
 TObjectPrPostup::TObjectPrPostup(Tarvos aTarvos, TZadaniVazby zadani, TLocalField* fieldID_, TLocalField* field_Alt,
                                  const TOvladacePostupu& ovladace)
-    : TObjectPostupBase(std::move(aTarvos), std::move(zadani), fieldID_, ovladace), fieldAlt(field_Alt),
-      FVlastniAlt(field_Alt->autoDestroy ? field_Alt : nullptr), ComboAlt(PovinneCombo(this, ovladace.Alt)) {
+    : TVlastniAlternativa(field_Alt), TObjectPostupBase(std::move(aTarvos), std::move(zadani), fieldID_, ovladace),
+      fieldAlt(field_Alt), ComboAlt(PovinneCombo(this, ovladace.Alt)) {
   napojCombo(
       ComboAlt.get(), [this](plat::TObject*) { Alt_ButtonClick(); }, [this](plat::TObject*) { Alt_Change(); },
       [this](plat::TObject*) { Alt_Exit(); });
@@ -155,17 +167,20 @@ TObjectPrPostup::~TObjectPrPostup() = default;
 StringView TObjectPrPostup::sloupceRadku() const { return u"Doklad,Alt,IDPrikaz"; }
 
 void TObjectPrPostup::vezmiRadek(const TvQuery& q) {
+  const TZivot::TSvedek zivy = svedek();
   FIDPrikaz = OverenaCelaHodnota(q.GetValue(2));
   fieldAlt->SetAsString(TextHodnoty(q.GetValue(1)));
-  nastavDoklad(q.GetValue(0));
+  if (zivy) nastavDoklad(q.GetValue(0));
 }
 
 bool TObjectPrPostup::IsRO() { return comboRO({ComboDoklad.get(), ComboOperace.get(), ComboAlt.get()}); }
 
 void TObjectPrPostup::update(bool WithProcZmena) {
+  const TZivot::TSvedek zivy = svedek();
   TObjNapoj::update(WithProcZmena);
+  if (!zivy) return;
   fieldAlt->updateData(WithProcZmena);
-  comboROVse({ComboDoklad.get(), ComboOperace.get(), ComboAlt.get()});
+  if (zivy) comboROVse({ComboDoklad.get(), ComboOperace.get(), ComboAlt.get()});
 }
 
 void TObjectPrPostup::napln(bool sFiltrem) {
@@ -194,16 +209,20 @@ void TObjectPrPostup::Doklad_Change(TComboContrN* Sender) {
   SetTextTise(ComboOperace.get(), String());
   SetTextTise(ComboAlt.get(), String());
   vymazNazev();
-  fieldAlt->clear(true);
-  fieldID->clear(true);
+  vymazKlice();
 }
 
 void TObjectPrPostup::Operace_Change() {
   SetTextTise(ComboDoklad.get(), String());
   SetTextTise(ComboAlt.get(), String());
   vymazNazev();
+  vymazKlice();
+}
+
+void TObjectPrPostup::vymazKlice() {
+  const TZivot::TSvedek zivy = svedek();
   fieldAlt->clear(true);
-  fieldID->clear(true);
+  if (zivy) fieldID->clear(true);
 }
 
 // The document and operation stay while only the alternative changes.
@@ -211,8 +230,9 @@ void TObjectPrPostup::Alt_Change() {
   const String doklad = ComboDoklad->Text();
   const String operace = ComboOperace ? ComboOperace->Text() : String();
   vymazNazev();
-  fieldAlt->clear(true);
-  fieldID->clear(true);
+  const TZivot::TSvedek zivy = svedek();
+  vymazKlice();
+  if (!zivy) return;
   SetTextTise(ComboDoklad.get(), doklad);
   SetTextTise(ComboOperace.get(), operace);
 }
@@ -228,8 +248,9 @@ void TObjectPrPostup::Alt_Exit() {
   if (MaZnaky(ComboDoklad.get())) extra += u" AND Doklad=" + Zarovnej(zrNumber, ComboDoklad->Text());
   const TvQuery q = sqlOvereni(sloupceRadku(), HlavniTabulka, u"Alt", text, extra, String(), zrNic);
   if (q.RecordCount() == 1) {
+    const TZivot::TSvedek zivy = svedek();
     vezmiRadek(q);
-    fokusPoOvereni(ComboAlt.get());
+    if (zivy) fokusPoOvereni(ComboAlt.get());
   } else if (!neoverovat()) {
     Alt_ButtonClick();
   }
@@ -243,8 +264,9 @@ void TObjectPrPostup::vyberDokladu(TComboContrN* zpet) {
     fokusNeboVymaz(zpet);
     return;
   }
+  const TZivot::TSvedek zivy = svedek();
   vezmiPodleID(kPrPostupPodleID, hodnota2);
-  nextControl();
+  if (zivy) nextControl();
 }
 
 void TObjectPrPostup::Doklad_ButtonClick() {
@@ -264,9 +286,7 @@ bool TObjectPrPostup::dataOK() {
   const bool operace = MaZnaky(ComboOperace.get());
   const bool alt = MaText(ComboAlt.get());
   if (!(fieldID->isNull() || fieldAlt->isNull()) || !(doklad || operace || alt)) return true;
-  if (doklad) fokusNeboVymaz(ComboDoklad.get());
-  if (operace) fokusNeboVymaz(ComboOperace.get());
-  if (alt) fokusNeboVymaz(ComboAlt.get());
+  fokusNaVyplnena({{doklad, ComboDoklad.get()}, {operace, ComboOperace.get()}, {alt, ComboAlt.get()}});
   return false;
 }
 
@@ -295,8 +315,9 @@ void TObjectPlanPrPostup::vezmiRadek(const TvQuery& q) {
 bool TObjectPlanPrPostup::IsRO() { return comboRO({ComboDoklad.get(), ComboOperace.get()}); }
 
 void TObjectPlanPrPostup::update(bool WithProcZmena) {
+  const TZivot::TSvedek zivy = svedek();
   TObjNapoj::update(WithProcZmena);
-  comboROVse({ComboDoklad.get(), ComboOperace.get()});
+  if (zivy) comboROVse({ComboDoklad.get(), ComboOperace.get()});
 }
 
 void TObjectPlanPrPostup::napln(bool sFiltrem) {
@@ -341,8 +362,9 @@ void TObjectPlanPrPostup::Doklad_ButtonClick() {
     return;
   }
   FIDPrikaz = OverenaCelaHodnota(hodnota2);
+  const TZivot::TSvedek zivy = svedek();
   nastavDoklad(hodnota1);
-  nextControl();
+  if (zivy) nextControl();
 }
 
 // The choice is a row of the planned operations, looked up there by its ID.
@@ -352,8 +374,7 @@ bool TObjectPlanPrPostup::dataOK() {
   const bool doklad = MaText(ComboDoklad.get());
   const bool operace = MaZnaky(ComboOperace.get());
   if (!fieldID->isNull() || !(doklad || operace)) return true;
-  if (doklad) fokusNeboVymaz(ComboDoklad.get());
-  if (operace) fokusNeboVymaz(ComboOperace.get());
+  fokusNaVyplnena({{doklad, ComboDoklad.get()}, {operace, ComboOperace.get()}});
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "src/binding/Adaptery.h"
 #include "src/binding/ObjNapoj.h"
@@ -54,6 +55,9 @@ protected:
   // Sets the key even when it is the same document, so the display follows.
   void nastavDoklad(const plat::Variant& doklad);
   void vymazNazev();
+  // Focuses, or empties, each combo that holds text, in order, while the
+  // binding lives.
+  void fokusNaVyplnena(std::initializer_list<std::pair<bool, TComboContrN*>> comba);
 
   std::unique_ptr<TComboContrN> ComboDoklad;
   std::unique_ptr<TComboContrN> ComboOperace;
@@ -61,7 +65,18 @@ protected:
   int32_t FIDPrikaz = 0;
 };
 
-class TObjectPrPostup : public TObjectPostupBase {
+// The alternative of an operation binding, held from the first step of the
+// binding's construction when the binding owns it: a base of its own, built
+// before the rest, so that a failure in building the rest (a missing document
+// combo) frees it too.
+class TVlastniAlternativa {
+protected:
+  explicit TVlastniAlternativa(TLocalField* field_Alt);
+
+  std::unique_ptr<TLocalField> FVlastniAlt;
+};
+
+class TObjectPrPostup : private TVlastniAlternativa, public TObjectPostupBase {
 public:
   // Only operations of the valid routing: the condition is extended by the
   // test of IDOdchylkyDo.
@@ -88,9 +103,10 @@ private:
   void Alt_Change();
   void Alt_Exit();
   void vyberDokladu(TComboContrN* zpet);
+  // The alternative and the key emptied without a refill.
+  void vymazKlice();
 
   TLocalField* fieldAlt;
-  std::unique_ptr<TLocalField> FVlastniAlt;
   std::unique_ptr<TComboContrN> ComboAlt;
 };
 

@@ -101,7 +101,9 @@ bool TObjNapojStandard::IsRO() {
 }
 
 void TObjNapojStandard::update(bool WithProcZmena) {
+  const TZivot::TSvedek zivy = svedek();
   TObjNapoj::update(WithProcZmena);
+  if (!zivy) return;
   for (auto& combo : ComboX)
     if (combo) controlRO(combo.get());
 }
@@ -232,8 +234,9 @@ void TObjNapojStandard::overCombo(int i) {
   if (q.RecordCount() == 1) {
     const String klic = TextHodnoty(q.GetValue(0));
     if (jeBlokovany(klic, combo)) return;
+    const TZivot::TSvedek zivy = svedek();
     fieldID->SetAsString(klic);
-    fokusPoOvereni(combo);
+    if (zivy) fokusPoOvereni(combo);
     return;
   }
   SetTextTise(combo, orig);
@@ -247,13 +250,15 @@ void TObjNapojStandard::vyberCombo(int i) {
   plat::Variant hodnota2 = fieldID->isNull() ? plat::Null() : plat::Variant(fieldID->AsString());
   const String filtr = JoinNonEmpty(whereVyberu(), podminkaRady(), u" AND ");
   const bool ro = controlRO(combo);
+  const TZivot::TSvedek zivy = svedek();
   if (vyber(browse, SysNazevComboX[static_cast<size_t>(i)], SysNazevKey, hodnota1, hodnota2, filtr, titulekVyberu(), ro,
             rezimVyberu()) &&
       !jeBlokovany(TextHodnoty(hodnota2), combo)) {
     fieldID->SetAsString(TextHodnoty(hodnota2));
-    nextControl();
+    if (zivy) nextControl();
     return;
   }
+  if (!zivy) return;
   SetTextTise(combo, orig);
   fokusNeboVymaz(combo);
 }
@@ -282,13 +287,16 @@ void TObjNapojStandard::vyberRady() {
   plat::Variant hodnota1 = combo->Text();
   plat::Variant hodnota2;
   const bool ro = controlRO(combo);
+  const TZivot::TSvedek zivy = svedek();
   if (vyber(Rada_Browse, Rada_SysNazev, String(), hodnota1, hodnota2, radaWhere(), String(), ro, kRezimNaText) &&
       !jeBlokovany(TextHodnoty(hodnota1), combo)) {
     vymazZobrazeni(combo);
+    if (!zivy) return;
     SetTextTise(combo, TextHodnoty(hodnota1));
     fokusZa(combo);
     return;
   }
+  if (!zivy) return;
   SetTextTise(combo, orig);
   fokusNeboVymaz(combo);
 }

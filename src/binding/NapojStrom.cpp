@@ -30,8 +30,9 @@ TObjectStromAllIn1::TObjectStromAllIn1(Tarvos aTarvos, TZadaniVazby zadani, TLoc
 }
 
 void TObjectStromAllIn1::update(bool WithProcZmena) {
+  const TZivot::TSvedek zivy = svedek();
   TObjNapoj::update(WithProcZmena);
-  controlRO(ComboXY.get());
+  if (zivy) controlRO(ComboXY.get());
 }
 
 bool TObjectStromAllIn1::VstupJeCislo() const {
@@ -79,8 +80,9 @@ void TObjectStromAllIn1::XY_Exit() {
   if (q.RecordCount() == 1) {
     const String klic = TextHodnoty(q.GetValue(0));
     if (PozorNaBlokovani(klic, ComboXY.get())) return;
+    const TZivot::TSvedek zivy = svedek();
     fieldID->SetAsString(klic);
-    fokusPoOvereni(ComboXY.get());
+    if (zivy) fokusPoOvereni(ComboXY.get());
   } else if (!neoverovat()) {
     XY_ButtonClick();
   }
@@ -116,12 +118,13 @@ void TObjectStromAllIn1::XY_ButtonClick() {
 }
 
 void TObjectStromAllIn1::Vezmi(StringView Cislo) {
+  const TZivot::TSvedek zivy = svedek();
   if (PozorNaBlokovani(Cislo, ComboXY.get())) {
-    fokusNeboVymaz(ComboXY.get());
+    if (zivy) fokusNeboVymaz(ComboXY.get());
     return;
   }
   fieldID->SetAsString(Cislo);
-  nextControl();
+  if (zivy) nextControl();
 }
 
 bool TObjectStromAllIn1::dataOK() {

@@ -96,8 +96,9 @@ void TObjNapoj::fokusNeboVymaz(TWinContrN* control) {
   if (control != nullptr && control->CanFocus()) {
     control->SetFocus();
   } else if (!IsRO()) {
+    const TZivot::TSvedek zivy = svedek();
     fieldID->clear(false);
-    napln(true);
+    if (zivy) napln(true);
   }
 }
 
@@ -105,22 +106,28 @@ int32_t TObjNapoj::rezimVyberu() { return fieldID->isNull() ? kRezimNaText : kRe
 
 plat::Variant TObjNapoj::getData(int32_t) { return int32_t{0}; }
 
+// Without it the lookup would match the code under every parent record, so an
+// empty answer refuses the lookup.
+String TObjNapoj::podminkaJednoznacnosti() const {
+  if (!DoplnujiciUQWhereSys) return String();
+  const String uq = plat::Trim(DoplnujiciUQWhereSys());
+  if (uq.empty())
+    throw plat::Exception(u"Napojení na " + HlavniTabulka + u" má prázdnou doplňující podmínku jednoznačnosti.");
+  return VZavorkach(uq);
+}
+
 String TObjNapoj::whereVyberu() const {
   String w = GetWhereSys ? GetWhereSys() : FwhereSys;
   const bool sPodminkou = !plat::Trim(w).empty();
   if (sPodminkou) w = VZavorkach(w);
-  const String uq = DoplnujiciUQWhereSys ? plat::Trim(DoplnujiciUQWhereSys()) : String();
+  const String uq = podminkaJednoznacnosti();
   if (uq.empty()) return w;
-  return sPodminkou ? VZavorkach(uq) + u" AND " + w : VZavorkach(uq);
+  return sPodminkou ? uq + u" AND " + w : uq;
 }
 
 String TObjNapoj::podminkaSelect(bool filtered) const {
-  if (filtered) {
-    const String w = whereVyberu();
-    return w.empty() ? String() : u" AND " + w;
-  }
-  const String uq = DoplnujiciUQWhereSys ? plat::Trim(DoplnujiciUQWhereSys()) : String();
-  return uq.empty() ? String() : u" AND " + VZavorkach(uq);
+  const String w = filtered ? whereVyberu() : podminkaJednoznacnosti();
+  return w.empty() ? String() : u" AND " + w;
 }
 
 String TObjNapoj::titulekVyberu() const { return GetTitulekPrenos ? GetTitulekPrenos() : FtitulekPrenos; }

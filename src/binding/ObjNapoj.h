@@ -12,6 +12,7 @@
 #include "platform/core/Variant.h"
 #include "src/binding/LocalField.h"
 #include "src/binding/NapojTypy.h"
+#include "src/binding/Zivot.h"
 #include "src/runtime/Zarovnani.h"
 
 namespace plat {
@@ -27,18 +28,19 @@ class TContrN;
 class TWinContrN;
 
 // What a binding is created with besides its bound value.
+// Every member has its default, so a caller names only what it gives.
 struct TZadaniVazby {
   plat::TCustomForm* form = nullptr;
-  plat::String HlavniTabulka;
+  plat::String HlavniTabulka{};
   int32_t browse = 0;
-  // Makes the key unique (e.g. the parent document of an operation); an empty
-  // answer counts as no condition.
-  TGetWhereSys DoplnujiciUQWhereSys;
-  plat::String whereSys;
-  plat::String titulekPrenos;
+  // Makes the key unique (e.g. the parent document of an operation); when
+  // given it must answer a condition, an empty one refuses every lookup.
+  TGetWhereSys DoplnujiciUQWhereSys{};
+  plat::String whereSys{};
+  plat::String titulekPrenos{};
   // Replace whereSys and titulekPrenos when assigned.
-  TGetWhereSys GetWhereSys;
-  TGetTitulekPrenos GetTitulekPrenos;
+  TGetWhereSys GetWhereSys{};
+  TGetTitulekPrenos GetTitulekPrenos{};
 };
 
 class TObjNapoj {
@@ -80,6 +82,8 @@ protected:
   // uniqueness condition.
   plat::String podminkaSelect(bool filtered) const;
   plat::String titulekVyberu() const;
+  // The uniqueness condition in parentheses; empty when the binding has none.
+  plat::String podminkaJednoznacnosti() const;
   // An exact match of the key column if there is one, else the codes that
   // begin with the typed text; TOP 2 tells one record from several.
   TvQuery sqlOvereni(plat::StringView SelectList, plat::StringView Table, plat::StringView KeyColumn,
@@ -104,6 +108,11 @@ protected:
   // not accepted by the user).
   bool odmitnuty(plat::StringView tabulka, plat::StringView podminka, TWinContrN* adapter, int32_t obdobi) const;
   bool odmitnutyID(plat::StringView tabulka, int32_t id, TWinContrN* adapter) const;
+  // Taken before a call that can run the window's handlers (a change of a
+  // bound value, a focus move, a blocked record's focus return) and asked
+  // after it: false when the window freed this binding meanwhile, which then
+  // must not touch itself any more.
+  TZivot::TSvedek svedek() const { return FZivot.Svedek(); }
 
   Tarvos FTarvos;
   plat::TCustomForm* form;
@@ -118,6 +127,7 @@ protected:
 
 private:
   std::unique_ptr<TLocalField> FVlastniKlic;
+  TZivot FZivot;
 };
 
 // How the selection dialog positions itself: on the typed text, on the key.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DataSource.h"
@@ -18,6 +19,17 @@
 #include "tests/ui/PredekPodpora.h"
 
 namespace plg::testy {
+
+// The organisations list in the window: the exit check of the typed 12, as
+// composed for the number column, the refill of the organisation 15 and the
+// blocked-record check of it.
+inline const plat::String kOvereni12 =
+    u"IF EXISTS(SELECT ID FROM TabCisOrg WHERE CisloOrg=N'12' ) \r\n"
+    u"  SELECT TOP 2 ID FROM TabCisOrg WHERE CisloOrg=N'12'  \r\n"
+    u" ELSE \r\n"
+    u"  SELECT TOP 2 ID FROM TabCisOrg WHERE  (LTRIM(CisloOrg) LIKE N'12%' )   ";
+inline const plat::String kNaplneni15 = u"SELECT CisloOrg,Firma FROM TabCisOrg WHERE ID=15 ";
+inline const std::string kBlokovani15 = "FROM TabCisOrg X WHERE X\\.ID=15$";
 
 struct TOvladaceOkna {
   TComboEditTV* C1 = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/UserActions.h"
+#include "platform/win/Application.h"
 #include "platform/win/VirtualKeys.h"
 #include "tests/binding/OknoVazeb.h"
 
@@ -13,15 +14,6 @@ namespace plg::testy {
 namespace {
 
 using plat::String;
-
-// The exit check of the typed 12, as composed for the number column.
-const String kOvereni12 =
-    u"IF EXISTS(SELECT ID FROM TabCisOrg WHERE CisloOrg=N'12' ) \r\n"
-    u"  SELECT TOP 2 ID FROM TabCisOrg WHERE CisloOrg=N'12'  \r\n"
-    u" ELSE \r\n"
-    u"  SELECT TOP 2 ID FROM TabCisOrg WHERE  (LTRIM(CisloOrg) LIKE N'12%' )   ";
-const String kNaplneni15 = u"SELECT CisloOrg,Firma FROM TabCisOrg WHERE ID=15 ";
-const std::string kBlokovani15 = "FROM TabCisOrg X WHERE X\\.ID=15$";
 
 sim::SimResult Id(int32_t id) { return sim::SimResult{{u"ID"}, {{id}}}; }
 
@@ -177,6 +169,53 @@ TEST_F(OknoVazebTest, AFreedBindingHearsNoMoreOfItsControls) {
   okno->ShowModal();
   EXPECT_TRUE(Sql().empty());
   EXPECT_TRUE(host_->Selections.empty());
+}
+
+// A uniqueness condition that answers nothing would let a code match under
+// every parent record: the refill on show, the exit check and the dialog are
+// each refused with the binding's text (once), and neither the database nor
+// the dialog is asked.
+TEST_F(OknoVazebTest, AnEmptyUniquenessConditionRefusesEveryLookup) {
+  struct TPripad {
+    const char* Nazev;
+    plat::Variant Klic;
+    plat::TWindowUser Uzivatel;
+  };
+  const TPripad pripady[] = {
+      {"refill when shown", plat::Variant(u"CZ1"), nullptr},
+      {"typed code checked", plat::Null(),
+       [this](plat::TCustomForm& f) {
+         plat::TypeText(*o_.C1, u"CZ1");
+         plat::PressKey(f, plat::VK_TAB);
+         plat::Click(*o_.Storno);
+       }},
+      {"dialog opened", plat::Null(),
+       [this](plat::TCustomForm& f) {
+         plat::Focus(*o_.C1);
+         plat::PressKey(f, plat::VK_RETURN, plat::ssCtrl);
+         plat::Click(*o_.Storno);
+       }},
+  };
+  std::vector<String> chyby;
+  plat::Application().SetOnException([&chyby](const plat::Exception& e) { chyby.push_back(e.Message()); });
+  for (const TPripad& p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    chyby.clear();
+    TLocalField klic(p.Klic, false, {});
+    auto okno = Okno([&klic](TNapoj& n, plat::TCustomForm& f, TOvladaceOkna& o) {
+      n.napoj_DICOrgFr(&f, 30, [] { return String(u" "); }, u"", u"", o.C1, &klic);
+    });
+    host_->Log.Clear();
+    plat::SetWindowUser(p.Uzivatel);
+    try {
+      okno->ShowModal();
+    } catch (const plat::Exception& e) {  // the window's show handler passes it on
+      chyby.push_back(e.Message());
+    }
+    EXPECT_EQ(chyby, std::vector<String>{u"Napojení na TabDICOrg má prázdnou doplňující podmínku jednoznačnosti."});
+    EXPECT_TRUE(Sql().empty());
+    EXPECT_TRUE(host_->Selections.empty());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // payroll periods by month and year, operations with their order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/ui/UserActions.h"
@@ -146,6 +147,33 @@ TEST_F(SpecialniVazbyTest, ADialogValueThatIsNoNumberIsRefused) {
   okno->ShowModal();
   EXPECT_TRUE(Sql().empty());
   EXPECT_TRUE(klic_.isNull());
+}
+
+// The document combo is required: without it either factory fails with the
+// binding's text and registers nothing, and the bound values that the binding
+// was to own are freed (the leak check of the sanitizer build finds any that
+// is not).
+TEST_F(SpecialniVazbyTest, AnOperationWithoutItsDocumentComboFailsAndKeepsNothing) {
+  auto okno = Okno([](TNapoj&, plat::TCustomForm&, TOvladaceOkna&) {});
+  TNapoj& n = *okno->Napoj();
+  const std::function<void()> tovarny[] = {
+      [&] {
+        n.napoj_PrPostupDB(okno.get(), 5, {}, u"", u"", nullptr, o_.C2, o_.C3, o_.Edit, u"Klic", u"Alt", o_.Zdroj);
+      },
+      [&] {
+        n.napoj_PrPostupFr(okno.get(), 5, {}, u"", u"", nullptr, o_.C2, o_.C3, o_.Edit,
+                           new TLocalField(plat::Null(), true, {}), new TLocalField(plat::Variant(u""), true, {}));
+      },
+  };
+  for (const auto& tovarna : tovarny) {
+    try {
+      tovarna();
+      ADD_FAILURE() << "a binding without its document combo was made";
+    } catch (const plat::Exception& e) {
+      EXPECT_EQ(e.Message(), u"Napojení na TabPrPostup nemá svůj combo.");
+    }
+  }
+  EXPECT_EQ(n.Pocet(), 0);
 }
 
 }  // namespace

@@ -716,5 +716,35 @@ TEST_F(VazbaTest, TheNumericBindingFollowsItsFieldOnly) {
   EXPECT_TRUE(Sql().size() == 1) << "only the host settings were read";
 }
 
+// The plug-in's edits include no numeric edit, so the numeric adapter serves
+// none: a control it is given keeps its text, colour and read-only state, and
+// reads as 0 and an empty text, even while the field is read-only.
+TEST_F(VazbaTest, TheNumericAdapterLeavesAControlItDoesNotServeAlone) {
+  auto okno = Okno([&](TNapoj& n, plat::TCustomForm& f, TOvladaceOkna& o) {
+    o.Dalsi->SetText(u"7,5");
+    o.Dalsi->SetColor(plat::clRed);
+    n.napoj_floatDB(&f, o.Dalsi, u"Klic", o.Zdroj);
+  });
+  o_.Klic->SetAsInteger(4);
+  data_->Post();
+  data_->SetReadOnly(true);
+  okno->Napoj()->UpdateAndNaplnAll(true, false, false);
+  EXPECT_TRUE(okno->Napoj()->Vazba(0).IsRO());
+  EXPECT_EQ(okno->Napoj()->Vazba(0).Klic().AsInteger(), 4);
+
+  auto adapter = TCalcContrN::Create(nullptr, o_.Dalsi);
+  adapter->SetText(u"3");
+  adapter->SetValue(3.0);
+  adapter->SetColor(plat::clBtnFace);
+  adapter->SetReadOnly(true);
+  EXPECT_EQ(adapter->Text(), u"");
+  EXPECT_EQ(adapter->Value(), 0.0);
+  EXPECT_FALSE(adapter->ReadOnly());
+
+  EXPECT_EQ(o_.Dalsi->Text(), u"7,5");
+  EXPECT_EQ(o_.Dalsi->Color(), plat::clRed);
+  EXPECT_FALSE(o_.Dalsi->ReadOnly());
+}
+
 }  // namespace
 }  // namespace plg::testy
