@@ -2,13 +2,14 @@
 // every target database.
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
+#include "src/actions/plgRegistraceAkci.h"
+#include "src/actions/plgSpusteniAkci.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/installer/Platnost.h"
 #include "src/installer/Registrace.h"
 #include "src/installer/SkriptyInstalace.h"
 #include "src/installer/SkriptyVerze.h"
-#include "src/installer/TridyAkciInstalace.h"
 #include "src/installer/Tx.h"
 #include "src/installer/plgExtAtributy.h"
 #include "src/installer/plgAlter.h"
@@ -35,6 +36,8 @@ constexpr int32_t KodInstalatoru = 80;
 constexpr StringView NeniInstalovan = u"000000000000";
 constexpr StringView SkriptUnicode = u"UNICODE";
 constexpr int SkriptuNaZmenu = 2;  // the change script and its version record
+constexpr char16_t ChybiRegistraceAkci[] =
+    u"Není nastaven skript registrace akcí: přehledy nelze zaregistrovat bez jejich akcí!";
 
 }  // namespace
 
@@ -218,15 +221,15 @@ bool TfrmInstalace::KrokIndexy() {
   return true;
 }
 
+// Without the script of registered actions every overview would be
+// registered without its commands, and the run would still report success.
 bool TfrmInstalace::KrokPrehledyAAkce() {
-  const TTridyAkciInstalace& tridy = TridyAkciInstalace();
-  // Without them the overviews would be registered without their commands,
-  // and the run would still report success.
-  if (!tridy.AkcePrehledu || !tridy.ExtAkce) throw plat::Exception(u"Třídy akcí pro registraci nejsou nastaveny!");
+  if (!JeTvurceRegistraceAkci()) throw plat::Exception(ChybiRegistraceAkci);
   TSeznamyRegistraci seznamy;
   SkriptyPrehleduAAkci(
-      seznamy, FTarvos, FDPSN_ExtAttrs, [&](uint8_t prehled) { return tridy.AkcePrehledu(FTarvos, prehled); },
-      [&](int32_t browseID) { return tridy.ExtAkce(FTarvos, browseID); });
+      seznamy, FTarvos, FDPSN_ExtAttrs,
+      [&](uint8_t prehled) { return SpustAkciPrehledu(FTarvos, prehled, GUIDRegistraceAkci); },
+      [&](int32_t browseID) { return SpustExtAkci(FTarvos, browseID, GUIDRegistraceAkci); });
   return ZobrazRegistraci(seznamy.Zobrazeni, seznamy.Skripty);
 }
 

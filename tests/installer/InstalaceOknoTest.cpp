@@ -16,7 +16,8 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowUser.h"
 #include "platform/core/Format.h"
-#include "src/installer/TridyAkciInstalace.h"
+#include "src/actions/plgAkce.h"
+#include "src/actions/plgRegistraceAkci.h"
 #include "src/installer/plgInstalace.h"
 #include "src/runtime/TichyRezim.h"
 #include "src/runtime/plgVerze.h"
@@ -283,10 +284,23 @@ TEST_F(InstalaceOkno, TwoDatabasesWidenTheGaugeAndEachStepSwitchesToItsDatabase)
   EXPECT_TRUE(chyby_.empty());
 }
 
+// The actions class of host overview 59: one command.
+constexpr char16_t kGuidPrikazu59[] = u"{5E6F0000-AAAA-4BBB-8CCC-000000000059}";
+
+class TdmPrikaz59 : public TplgAkcePrehledu {
+ public:
+  TdmPrikaz59(const plg::Tarvos& tarvos, TplgBrowse browse, const TplgEditorClass* editor)
+      : TplgAkcePrehledu(tarvos, browse, editor) {
+    PridejAkci(u"ActionPrikaz", u"Příkaz", [] {}, kGuidPrikazu59);
+  }
+};
+
+const TplgAkcePrehleduBaseClass TridaPrikazu59 = TridaAkci<TdmPrikaz59>();
+
 // Step 2 registers an external attribute whose editor overview is named by
 // its view; step 10 registers that overview, then gives the attribute the
-// overview's number, then the host overview's commands that the front door's
-// actions class answers, and the relation. Every script sent parses.
+// overview's number, then the host overview's commands that its actions class
+// registers, and the relation. Every script sent parses.
 TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNumber) {
   deklarace_.GplgBrowse = {{},
                            {.Jmeno = u"Áčka",
@@ -297,7 +311,7 @@ TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNum
   plan.TypExtAtr = eaBrowse;
   plan.ExtEd_BrowseDPSN = u"hvw_GTabA";
   deklarace_.GplgExterniAtributy = {{}, plan};
-  deklarace_.GplgExtAkce = {{}, {.BrowseID = 59}};
+  deklarace_.GplgExtAkce = {{}, {.BrowseID = 59, .DMAkceClass = &TridaPrikazu59}};
   deklarace_.GplgVazby = {{},
                           {.GUIDVazby = u"{AAAAAAAA-2222-3333-4444-555555555555}",
                            .TabLStr = u"GTabA",
@@ -308,16 +322,10 @@ TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNum
                                 u"',N'AllowsNull')IS NOT NULL SELECT 1 ELSE SELECT 0",
                             sim::SimResult::Value(int32_t{1}));
   }
-  std::vector<int32_t> dotazanePrehledy;
-  TridyAkciInstalace().ExtAkce = [&](const Tarvos&, int32_t browseID) {
-    dotazanePrehledy.push_back(browseID);
-    return plat::Format(u"SET @GUID = NULL /* prikazy %d */", {browseID});
-  };
   Uzivatel();
   Instaluj();
 
   EXPECT_EQ(revize_, (std::vector<String>{kRegistrace, kChybejiciTabulky, kRegistrace}));
-  EXPECT_EQ(dotazanePrehledy, std::vector<int32_t>{59});
   const std::vector<String> sql = Sql();
   OcekavejPoradi(sql, {
       u"/* Kontrola externích atributů */", u"/* Externí atributy */",
@@ -344,7 +352,8 @@ TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNum
             u"ExtEd_BrowseID = @ExtEd_BrowseID\r"
             u"WHERE NazevTabulkySys = N'TabZakazka' AND NazevAtrSys = N'_Plan'");
   EXPECT_NE(sql[Poradi(sql, u"/* Akce pro přehled č.59 */")].find(u"\rSET @Cislo = 59\r"), String::npos);
-  EXPECT_NE(sql[Poradi(sql, u"/* Akce pro přehled č.59 */")].find(u"\rSET @GUID = NULL /* prikazy 59 */\rCOMMIT\r"),
+  EXPECT_NE(sql[Poradi(sql, u"/* Akce pro přehled č.59 */")].find(
+                u"\rSET @GUID = CAST(CAST(N'" + String(kGuidPrikazu59) + u"' AS uniqueidentifier) AS BINARY(16))\r"),
             String::npos);
   EXPECT_EQ(zmenyOK_, 1);
   EXPECT_TRUE(chyby_.empty());
@@ -354,6 +363,23 @@ TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNum
     if (text.starts_with(u"/* ") && text.find(u" */\r") != String::npos) RozdelExec(text, skripty);
   }
   EXPECT_EQ(tvtest::TsqlSyntaxFaults(skripty, "installer_registrations"), "");
+}
+
+// Without the script of registered actions step 10 would register every
+// overview without its commands; it fails instead, before its review.
+TEST_F(InstalaceOkno, WithoutTheScriptOfRegisteredActionsStepTenFails) {
+  deklarace_.GplgExtAkce = {{}, {.BrowseID = 59, .DMAkceClass = &TridaPrikazu59}};
+  ResetTvurceRegistraceAkci();
+  Uzivatel();
+  Instaluj();
+  EXPECT_EQ(chyby_, std::vector<String>{
+                        u"Není nastaven skript registrace akcí: přehledy nelze zaregistrovat bez jejich akcí!"});
+  EXPECT_EQ(revize_, std::vector<String>{kChybejiciTabulky});
+  const std::vector<String> sql = Sql();
+  EXPECT_LT(Poradi(sql, u"/* Kontrola def.přehledů a externích akcí */"), sql.size());
+  EXPECT_EQ(Poradi(sql, u"/* Externí akce */"), sql.size());
+  EXPECT_EQ(zmenyOK_, 0);
+  EXPECT_EQ(plat::Screen().FormCount(), 0);
 }
 
 }  // namespace
