@@ -22,6 +22,7 @@
 #include "src/runtime/TichyRezim.h"
 #include "src/runtime/plgVerze.h"
 #include "tests/installer/InstalaceTestPodpora.h"
+#include "tests/runtime/TabHGlobBezLegislativy.h"
 #include "tests/support/TsqlSyntax.h"
 
 namespace plg::instalace {
@@ -380,6 +381,26 @@ TEST_F(InstalaceOkno, WithoutTheScriptOfRegisteredActionsStepTenFails) {
   EXPECT_EQ(Poradi(sql, u"/* Externí akce */"), sql.size());
   EXPECT_EQ(zmenyOK_, 0);
   EXPECT_EQ(plat::Screen().FormCount(), 0);
+}
+
+// The installer reads the legislation itself when it is shown; a settings
+// table that cannot give one stops it with the same texts as a call's own
+// read, before anything is written.
+TEST_F(InstalaceOkno, ASettingsTableWithoutALegislationStopsTheInstallerWithAClearText) {
+  Uzivatel();
+  for (const auto& p : tabhglob::PripadyBezLegislativy()) {
+    host_->Log.Clear();
+    host_->Database.OnExact(u"SELECT Legislativa FROM TabHGlob", p.tabHGlob);
+    deklarace_ = DveTabulky();
+    try {
+      Instaluj();
+      ADD_FAILURE() << p.popis << ": the installer ran";
+    } catch (const plat::Exception& e) {
+      EXPECT_EQ(e.Message(), p.text) << p.popis;
+    }
+    EXPECT_TRUE(Sql().empty()) << p.popis;
+    EXPECT_EQ(plat::Screen().FormCount(), 0) << p.popis;
+  }
 }
 
 }  // namespace
