@@ -94,7 +94,10 @@ class TfrmInstalace : public plat::TForm {
   bool KrokPrehledyAAkce();
   bool KrokUlozeneProcedury();
   bool KrokUzivatelskeFunkce();
-  bool ZmenoveSkriptyPruchod(plat::String& aktualni, bool& unicode);
+  // How a pass over the change scripts ended: cancelled in the review, with
+  // nothing newer to take, or having taken a script or the "UNICODE" mark.
+  enum class TPruchod { Zrusen, NicNevzal, Vzal };
+  TPruchod ZmenoveSkriptyPruchod(plat::String& aktualni, bool& unicode);
   void PrevodDoUnicode();
 
   plat::TPanel* PanelPodklad;

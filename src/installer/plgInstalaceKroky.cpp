@@ -93,14 +93,20 @@ void TfrmInstalace::NastavCtenare() {
   FCteni->FTestDB = FTestDB;
 }
 
+// A pass stopped by a "UNICODE" script is followed by another, which meets
+// it again and converts the tables. Declared after a newer script, it is
+// older than the version that the first pass reached, so no pass meets it
+// again: a pass that takes nothing ends the step.
 bool TfrmInstalace::KrokZmenoveSkripty() {
   if (FAktVerze <= NeniInstalovan) return true;
   ProvedSql(SkriptEvidenceTriggeru());
   String aktualni = FAktVerze;
   bool unicode = false;
-  do {
-    if (!ZmenoveSkriptyPruchod(aktualni, unicode)) return false;
-  } while (unicode);
+  for (;;) {
+    const TPruchod pruchod = ZmenoveSkriptyPruchod(aktualni, unicode);
+    if (pruchod == TPruchod::Zrusen) return false;
+    if (!unicode || pruchod == TPruchod::NicNevzal) break;
+  }
   ProvedSql(SkriptZnovuZakazTriggery());
   return true;
 }
@@ -108,12 +114,14 @@ bool TfrmInstalace::KrokZmenoveSkripty() {
 // One pass over the change scripts newer than `aktualni`. A "UNICODE" script
 // first ends the pass, so that the scripts before it run first; met again
 // in the next pass, it converts the tables.
-bool TfrmInstalace::ZmenoveSkriptyPruchod(String& aktualni, bool& unicode) {
+TfrmInstalace::TPruchod TfrmInstalace::ZmenoveSkriptyPruchod(String& aktualni, bool& unicode) {
   TStringList skripty;
   String cil;
+  bool vzal = false;
   for (int i = 1; const TplgZmenovySkript* zmena = VratZmenovySkript(i); ++i) {
     const String verze = TextVerzeSkriptu(zmena->PlatiOd);
     if (verze <= aktualni) continue;
+    vzal = true;
     if (!plat::SameText(zmena->Skript, SkriptUnicode)) {
       cil = verze;
       skripty.Add(ObalZmenovySkript(verze, zmena->Skript));
@@ -129,13 +137,13 @@ bool TfrmInstalace::ZmenoveSkriptyPruchod(String& aktualni, bool& unicode) {
       unicode = false;
     }
   }
-  if (skripty.Count() == 0) return true;
+  if (skripty.Count() == 0) return vzal ? TPruchod::Vzal : TPruchod::NicNevzal;
   if (!unicode) cil = VratVerziPluginu(DruhVerzeZaznamu);
-  if (!ZobrazZmenoveSkripty(FTarvos, Format(VratHlasku(HlUpdate), {aktualni, cil}), skripty)) return false;
+  if (!ZobrazZmenoveSkripty(FTarvos, Format(VratHlasku(HlUpdate), {aktualni, cil}), skripty)) return TPruchod::Zrusen;
   ZapisDoZurnalu(FTarvos, 0, KodZmenovychSkriptu,
                  Format(u"%s ", {cil}) + Format(VratHlasku(HlPocetSkriptu), {skripty.Count() / SkriptuNaZmenu}));
   aktualni = cil;
-  return true;
+  return TPruchod::Vzal;
 }
 
 void TfrmInstalace::PrevodDoUnicode() {

@@ -131,6 +131,17 @@ class InstalaceOkno : public InstalaceTest {
     }
   }
 
+  // GTabA and GTabB as an earlier installation left them, and the version it
+  // recorded.
+  void Nainstalovano(const String& verze) {
+    verze_ = verze;
+    zmenyOK_ = 1;
+    katalog_.Tabulka(u"Tarvos", u"GTabA").Sloupce = {{u"ID", u"int", 4, 10, 0, true, false, u""},
+                                                    {u"Pocet", u"int", 4, 10, 0, false, false, u""}};
+    katalog_.Tabulka(u"Tarvos", u"GTabA").Omezeni = {{u"PK__GTabA__ID", u"PK", u"", false}};
+    katalog_.Tabulka(u"Tarvos", u"GTabB").Sloupce = {{u"ID", u"int", 4, 10, 0, false, false, u""}};
+  }
+
   DeclarationStore deklarace_;
   String verze_ = u"000000000000";
   int zmenyOK_ = 0;
@@ -226,16 +237,10 @@ TEST_F(InstalaceOkno, UnattendedAFailingScriptFailsTheCallWithTheHostsText) {
 }
 
 TEST_F(InstalaceOkno, ChangeScriptsRunBeforeAndAfterTheUnicodeConversion) {
-  verze_ = u"020020240101";
-  zmenyOK_ = 1;
+  Nainstalovano(u"020020240101");
   deklarace_.GplgZmenoveSkripty = {{}, {0x020020240101, u"-- stara"}, {0x020020250101, u"UPDATE GTabA SET Pocet = 1"},
                                    {0x020020250202, u"UPDATE GTabA SET Pocet = 2"}, {0x020020250303, u"unicode"},
                                    {0x020020250404, u"UPDATE GTabA SET Pocet = 4"}};
-  // The tables as an earlier installation left them, with GTabA's key.
-  katalog_.Tabulka(u"Tarvos", u"GTabA").Sloupce = {{u"ID", u"int", 4, 10, 0, true, false, u""},
-                                                  {u"Pocet", u"int", 4, 10, 0, false, false, u""}};
-  katalog_.Tabulka(u"Tarvos", u"GTabA").Omezeni = {{u"PK__GTabA__ID", u"PK", u"", false}};
-  katalog_.Tabulka(u"Tarvos", u"GTabB").Sloupce = {{u"ID", u"int", 4, 10, 0, false, false, u""}};
   host_->Database.OnPattern(R"(^/\* skript: )", sim::SimResult{});
   Uzivatel();
   Instaluj();
@@ -258,6 +263,27 @@ TEST_F(InstalaceOkno, ChangeScriptsRunBeforeAndAfterTheUnicodeConversion) {
   EXPECT_NE(sql[Poradi(sql, u"EXEC dbo.hp_ZapisDoZurnalu 0,8,")].find(u"020020250202 změnových skriptů: 2"),
             String::npos);
   EXPECT_EQ(zmenyOK_, 1);
+}
+
+// The "UNICODE" script is older than the script declared before it, so once
+// that one has run no pass meets the conversion again; the step ends there
+// and the run records the plug-in's version.
+TEST_F(InstalaceOkno, AUnicodeScriptDeclaredAfterANewerScriptDoesNotHoldUpTheRun) {
+  Nainstalovano(u"020020240101");
+  deklarace_.GplgZmenoveSkripty = {{}, {0x020020250404, u"UPDATE GTabA SET Pocet = 4"}, {0x020020250303, u"UNICODE"}};
+  host_->Database.OnPattern(R"(^/\* skript: )", sim::SimResult{});
+  Uzivatel();
+  Instaluj();
+  ASSERT_EQ(revize_.size(), 2u);
+  EXPECT_EQ(prvniUzly_[0], u"Update z verze 020020240101 na verzi 020020250404.");
+  EXPECT_EQ(revize_[1], kRegistrace);
+  const std::vector<String> sql = Sql();
+  OcekavejPoradi(sql, {u"/* skript: 020020250404 */", u"DECLARE @cmd NVARCHAR(MAX)",
+                       u"/* Kontrola externích atributů */"});
+  EXPECT_TRUE(Sql(SimEventKind::ConvertTablesToUnicode).empty());
+  EXPECT_EQ(verze_, VratVerziPluginu(6));
+  EXPECT_EQ(zmenyOK_, 1);
+  EXPECT_TRUE(chyby_.empty());
 }
 
 TEST_F(InstalaceOkno, TwoDatabasesWidenTheGaugeAndEachStepSwitchesToItsDatabase) {
