@@ -286,6 +286,33 @@ TEST_F(InstalaceOkno, AUnicodeScriptDeclaredAfterANewerScriptDoesNotHoldUpTheRun
   EXPECT_TRUE(chyby_.empty());
 }
 
+// The server's rule for a statement that fails inside a transaction: unless
+// the batch turned XACT_ABORT on before the transaction began, the batch goes
+// on and its COMMIT keeps what the statements before the failing one did.
+TEST_F(InstalaceOkno, AChangeScriptWhoseSecondStatementFailsChangesNothing) {
+  Nainstalovano(u"020020240101");
+  deklarace_.GplgZmenoveSkripty = {{}, {0x020020250101, u"UPDATE GTabA SET Pocet = 1\rINSERT GTabA(Pocet) VALUES(NULL)"}};
+  bool prvniPrikazZapsan = false;
+  host_->Database.OnCompute([&](const String& sql) -> std::optional<sim::SimAnswer> {
+    if (!sql.starts_with(u"/* skript: 020020250101 */")) return std::nullopt;
+    const size_t xactAbort = sql.find(u"\rSET XACT_ABORT ON\r");
+    prvniPrikazZapsan = xactAbort == String::npos || xactAbort > sql.find(u"BEGIN TRANSACTION");
+    return sim::SimAnswer::Fail(u"Cannot insert the value NULL into column 'Pocet'");
+  });
+  Uzivatel(true);
+  Instaluj();
+  ASSERT_EQ(chyby_.size(), 1u);
+  EXPECT_NE(chyby_[0].find(u"Cannot insert the value NULL"), String::npos);
+  EXPECT_FALSE(prvniPrikazZapsan);
+  EXPECT_EQ(verze_, u"020020240101");
+  EXPECT_EQ(zmenyOK_, 0);
+  const std::vector<String> sql = Sql();
+  EXPECT_EQ(Poradi(sql, u"/* Kontrola externích atributů */"), sql.size());
+  EXPECT_NE(sql.back().find(u"Instalace ERROR - "), String::npos);
+  EXPECT_EQ(host_->Database.Transactions().Open(), 0);
+  EXPECT_EQ(plat::Screen().FormCount(), 0);
+}
+
 TEST_F(InstalaceOkno, TwoDatabasesWidenTheGaugeAndEachStepSwitchesToItsDatabase) {
   TplgTabulkaDef jina{.JmenoSys = u"GTabJina", .Databaze = u"Jina"};
   jina.Atributy = {Sloupec(u"ID", taInt, nNOTNULL)};
