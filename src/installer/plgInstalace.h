@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "host/Tarvos.h"
@@ -79,7 +80,8 @@ class TfrmInstalace : public plat::TForm {
   void CiloveDatabaze(plat::StringView VychoziDB, plat::TStringList& seznam) const;
   void SestavCiloveDatabaze();
   void NastavCtenare();
-  bool ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty) const;
+  bool ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty);
+  bool Revize(const std::function<bool()>& zobraz);
 
   // The steps.
   bool KrokZmenoveSkripty();

@@ -70,7 +70,7 @@ bool TfrmInstalace::ProvedKrokyTx(int od, int po) {
     }
     bool bylAltB = false;
     const bool provedeno = tx.Konec(bylAltB, [this](TStringList& tabulky, TStringList& programy, TStringList& skripty) {
-      return ZobrazZmenyStruktury(FTarvos, tabulky, programy, skripty);
+      return Revize([&] { return ZobrazZmenyStruktury(FTarvos, tabulky, programy, skripty); });
     });
     if (!provedeno) ZapisVysledekInstalace(false);
     zpet();
@@ -139,7 +139,8 @@ TfrmInstalace::TPruchod TfrmInstalace::ZmenoveSkriptyPruchod(String& aktualni, b
   }
   if (skripty.Count() == 0) return vzal ? TPruchod::Vzal : TPruchod::NicNevzal;
   if (!unicode) cil = VratVerziPluginu(DruhVerzeZaznamu);
-  if (!ZobrazZmenoveSkripty(FTarvos, Format(VratHlasku(HlUpdate), {aktualni, cil}), skripty)) return TPruchod::Zrusen;
+  const String nadpis = Format(VratHlasku(HlUpdate), {aktualni, cil});
+  if (!Revize([&] { return ZobrazZmenoveSkripty(FTarvos, nadpis, skripty); })) return TPruchod::Zrusen;
   ZapisDoZurnalu(FTarvos, 0, KodZmenovychSkriptu,
                  Format(u"%s ", {cil}) + Format(VratHlasku(HlPocetSkriptu), {skripty.Count() / SkriptuNaZmenu}));
   aktualni = cil;
@@ -174,8 +175,25 @@ void TfrmInstalace::PrevodDoUnicode() {
   ProvedUse(FTarvos, FAktDB);
 }
 
-bool TfrmInstalace::ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty) const {
-  return ZobrazRegistrace(FTarvos, zobrazeni, skripty);
+bool TfrmInstalace::ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty) {
+  return Revize([&] { return ZobrazRegistrace(FTarvos, zobrazeni, skripty); });
+}
+
+// Unattended, a review whose script fails raises the host's text instead of
+// returning false; the run then fails with that text, and the journal gets
+// the same ERROR line as for a review the user cancelled.
+bool TfrmInstalace::Revize(const std::function<bool()>& zobraz) {
+  try {
+    return zobraz();
+  } catch (const plat::Exception&) {
+    // The review's text is what fails the call; a journal that cannot be
+    // written must not hide it.
+    try {
+      ZapisVysledekInstalace(false);
+    } catch (const plat::Exception&) {
+    }
+    throw;
+  }
 }
 
 bool TfrmInstalace::KrokExterniAtributy() {
@@ -190,7 +208,7 @@ bool TfrmInstalace::KrokTabulky() {
   if (!chybejici.Tabulky) return true;
   TStringList skripty;
   for (const String& skript : chybejici.Skripty) skripty.Add(skript);
-  return ZobrazChybejiciTabulky(FTarvos, *chybejici.Tabulky, skripty);
+  return Revize([&] { return ZobrazChybejiciTabulky(FTarvos, *chybejici.Tabulky, skripty); });
 }
 
 bool TfrmInstalace::KrokAtributy() {

@@ -1,8 +1,9 @@
 // The installer window end to end through the simulated host and its
 // catalogue fixture: an empty database, a second run against what the
 // scripts left, the unattended run, a script that fails halfway, the change
-// scripts of an upgrade with a UNICODE conversion, two databases, and the
-// registrations of steps 2 and 10 with what one hands to the other.
+// scripts of an upgrade with a UNICODE conversion, one declared out of
+// order and one that fails, two databases, the registrations of steps 2 and
+// 10 with what one hands to the other, and what stops a run before it starts.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -233,6 +234,8 @@ TEST_F(InstalaceOkno, UnattendedAFailingScriptFailsTheCallWithTheHostsText) {
   }
   EXPECT_EQ(zmenyOK_, 0);
   EXPECT_EQ(Poradi(Sql(), u"IF OBJECT_ID(N'tempdb..#RestartPlease'"), Sql().size());
+  // The administrator reads the journal afterwards, as after a cancelled review.
+  EXPECT_NE(Sql().back().find(u"Instalace ERROR - "), String::npos);
   EXPECT_EQ(plat::Screen().FormCount(), 0);
 }
 
