@@ -17,6 +17,8 @@ bool JeGUIDRegistraceAkci(plat::StringView guid) { return plat::SameText(guid, G
 
 void NastavTvurceRegistraceAkci(TTvurceRegistraceAkci tvurce) { Tvurce() = std::move(tvurce); }
 
+bool JeTvurceRegistraceAkci() { return static_cast<bool>(Tvurce()); }
+
 plat::String RegistraceAkci(const Tarvos& tarvos, const plat::TStringList& seznamAkci,
                             const plat::String& tridaJmeno) {
   return Tvurce() ? Tvurce()(tarvos, seznamAkci, tridaJmeno) : plat::String();

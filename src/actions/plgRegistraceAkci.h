@@ -1,7 +1,10 @@
 // The GUID under which an actions object answers with the script that
 // registers its actions in the host's command table instead of running one,
-// and the routine that writes that script. The routine is the installer's; the
-// front door installs it when the module loads. Until then the script is empty.
+// and the routine that writes that script. The routine is the installer's: the
+// script shares the author, the group and the stored captions with every other
+// registration the installer writes, and the installer lies above this folder.
+// So the front door installs it when the module loads; until then the script
+// is empty, and the installer refuses to register overviews without it.
 #pragma once
 
 #include <functional>
@@ -23,6 +26,7 @@ using TTvurceRegistraceAkci = std::function<plat::String(const Tarvos& tarvos, c
                                                          const plat::String& tridaJmeno)>;
 
 void NastavTvurceRegistraceAkci(TTvurceRegistraceAkci tvurce);
+bool JeTvurceRegistraceAkci();
 plat::String RegistraceAkci(const Tarvos& tarvos, const plat::TStringList& seznamAkci,
                             const plat::String& tridaJmeno);
 

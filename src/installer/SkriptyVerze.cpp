@@ -48,9 +48,18 @@ String SkriptVerzePluginu(StringView Verze, uint8_t ZmenyOK) {
                           static_cast<int32_t>(ZmenyOK)});
 }
 
+// Without XACT_ABORT an error that ends one statement does not end the
+// batch, and COMMIT would commit the rest of the script while the version
+// stays behind. With it, any error rolls the whole script back: the CATCH
+// block (which the guard's RAISERROR reaches too) leaves no transaction open
+// and hands the error on. The connection is the host's, so its own
+// XACT_ABORT setting is put back on every way out.
 String ObalZmenovySkript(StringView verze, StringView skript) {
   const String sablona = Radky({
       u"/* skript: %s */",
+      u"DECLARE @XactAbort int = @@OPTIONS & 16384",
+      u"SET XACT_ABORT ON",
+      u"BEGIN TRY",
       u"BEGIN TRANSACTION",
       u"IF(SELECT VerzePluginu FROM TabPluginInfo WITH(TABLOCKX) WHERE NazevSys=%s)>=%s",
       u"BEGIN",
@@ -60,6 +69,13 @@ String ObalZmenovySkript(StringView verze, StringView skript) {
       u"END",
       u"%s",
       u"COMMIT",
+      u"IF @XactAbort = 0 SET XACT_ABORT OFF",
+      u"END TRY",
+      u"BEGIN CATCH",
+      u"IF @@TRANCOUNT > 0 ROLLBACK",
+      u"IF @XactAbort = 0 SET XACT_ABORT OFF;",
+      u"THROW;",
+      u"END CATCH",
   });
   return Format(sablona, {verze, QuotedStrN(PluginKonfig().PluginSystemoveJmeno()), QuotedStrN(verze),
                           QuotedStrN(VratHlasku(HlSkriptUzProveden)), skript});

@@ -13,12 +13,12 @@
 #include "src/definitions/plgKontrolaAkci.h"
 #include "src/installer/DoplnConstraints.h"
 #include "src/installer/Platnost.h"
-#include "src/installer/RadkyDotazu.h"
 #include "src/installer/SkriptyInstalace.h"
 #include "src/installer/SkriptyVerze.h"
 #include "src/installer/Tx.h"
 #include "src/installer/plgAlter.h"
 #include "src/installer/plgAutoImp.h"
+#include "src/runtime/THGlob.h"
 #include "src/runtime/TichyRezim.h"
 #include "src/runtime/Zurnal.h"
 #include "src/runtime/plgKonfig.h"
@@ -200,7 +200,7 @@ void TfrmInstalace::RegistrujKroky() {
 
 int TfrmInstalace::ShowModalEx(const Tarvos& aTarvos) {
   FTarvos = aTarvos;
-  NastavLegislativuInstalatoru(CisloHodnoty(FTarvos.OpenSql(u"SELECT Legislativa FROM TabHGlob"), 0));
+  NastavLegislativuInstalatoru(LegislativaTabHGlob(FTarvos));
   RegistrujKroky();
   const int vysledek = ShowModal();
   if (!FChybaBehu.empty()) throw plat::Exception(FChybaBehu);

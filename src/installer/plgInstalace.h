@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "host/Tarvos.h"
@@ -79,7 +80,8 @@ class TfrmInstalace : public plat::TForm {
   void CiloveDatabaze(plat::StringView VychoziDB, plat::TStringList& seznam) const;
   void SestavCiloveDatabaze();
   void NastavCtenare();
-  bool ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty) const;
+  bool ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty);
+  bool Revize(const std::function<bool()>& zobraz);
 
   // The steps.
   bool KrokZmenoveSkripty();
@@ -94,7 +96,10 @@ class TfrmInstalace : public plat::TForm {
   bool KrokPrehledyAAkce();
   bool KrokUlozeneProcedury();
   bool KrokUzivatelskeFunkce();
-  bool ZmenoveSkriptyPruchod(plat::String& aktualni, bool& unicode);
+  // How a pass over the change scripts ended: cancelled in the review, with
+  // nothing newer to take, or having taken a script or the "UNICODE" mark.
+  enum class TPruchod { Zrusen, NicNevzal, Vzal };
+  TPruchod ZmenoveSkriptyPruchod(plat::String& aktualni, bool& unicode);
   void PrevodDoUnicode();
 
   plat::TPanel* PanelPodklad;

@@ -2,13 +2,14 @@
 // every target database.
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
+#include "src/actions/plgRegistraceAkci.h"
+#include "src/actions/plgSpusteniAkci.h"
 #include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/installer/Platnost.h"
 #include "src/installer/Registrace.h"
 #include "src/installer/SkriptyInstalace.h"
 #include "src/installer/SkriptyVerze.h"
-#include "src/installer/TridyAkciInstalace.h"
 #include "src/installer/Tx.h"
 #include "src/installer/plgExtAtributy.h"
 #include "src/installer/plgAlter.h"
@@ -35,6 +36,8 @@ constexpr int32_t KodInstalatoru = 80;
 constexpr StringView NeniInstalovan = u"000000000000";
 constexpr StringView SkriptUnicode = u"UNICODE";
 constexpr int SkriptuNaZmenu = 2;  // the change script and its version record
+constexpr char16_t ChybiRegistraceAkci[] =
+    u"Není nastaven skript registrace akcí: přehledy nelze zaregistrovat bez jejich akcí!";
 
 }  // namespace
 
@@ -67,7 +70,7 @@ bool TfrmInstalace::ProvedKrokyTx(int od, int po) {
     }
     bool bylAltB = false;
     const bool provedeno = tx.Konec(bylAltB, [this](TStringList& tabulky, TStringList& programy, TStringList& skripty) {
-      return ZobrazZmenyStruktury(FTarvos, tabulky, programy, skripty);
+      return Revize([&] { return ZobrazZmenyStruktury(FTarvos, tabulky, programy, skripty); });
     });
     if (!provedeno) ZapisVysledekInstalace(false);
     zpet();
@@ -90,14 +93,20 @@ void TfrmInstalace::NastavCtenare() {
   FCteni->FTestDB = FTestDB;
 }
 
+// A pass stopped by a "UNICODE" script is followed by another, which meets
+// it again and converts the tables. Declared after a newer script, it is
+// older than the version that the first pass reached, so no pass meets it
+// again: a pass that takes nothing ends the step.
 bool TfrmInstalace::KrokZmenoveSkripty() {
   if (FAktVerze <= NeniInstalovan) return true;
   ProvedSql(SkriptEvidenceTriggeru());
   String aktualni = FAktVerze;
   bool unicode = false;
-  do {
-    if (!ZmenoveSkriptyPruchod(aktualni, unicode)) return false;
-  } while (unicode);
+  for (;;) {
+    const TPruchod pruchod = ZmenoveSkriptyPruchod(aktualni, unicode);
+    if (pruchod == TPruchod::Zrusen) return false;
+    if (!unicode || pruchod == TPruchod::NicNevzal) break;
+  }
   ProvedSql(SkriptZnovuZakazTriggery());
   return true;
 }
@@ -105,12 +114,14 @@ bool TfrmInstalace::KrokZmenoveSkripty() {
 // One pass over the change scripts newer than `aktualni`. A "UNICODE" script
 // first ends the pass, so that the scripts before it run first; met again
 // in the next pass, it converts the tables.
-bool TfrmInstalace::ZmenoveSkriptyPruchod(String& aktualni, bool& unicode) {
+TfrmInstalace::TPruchod TfrmInstalace::ZmenoveSkriptyPruchod(String& aktualni, bool& unicode) {
   TStringList skripty;
   String cil;
+  bool vzal = false;
   for (int i = 1; const TplgZmenovySkript* zmena = VratZmenovySkript(i); ++i) {
     const String verze = TextVerzeSkriptu(zmena->PlatiOd);
     if (verze <= aktualni) continue;
+    vzal = true;
     if (!plat::SameText(zmena->Skript, SkriptUnicode)) {
       cil = verze;
       skripty.Add(ObalZmenovySkript(verze, zmena->Skript));
@@ -126,13 +137,14 @@ bool TfrmInstalace::ZmenoveSkriptyPruchod(String& aktualni, bool& unicode) {
       unicode = false;
     }
   }
-  if (skripty.Count() == 0) return true;
+  if (skripty.Count() == 0) return vzal ? TPruchod::Vzal : TPruchod::NicNevzal;
   if (!unicode) cil = VratVerziPluginu(DruhVerzeZaznamu);
-  if (!ZobrazZmenoveSkripty(FTarvos, Format(VratHlasku(HlUpdate), {aktualni, cil}), skripty)) return false;
+  const String nadpis = Format(VratHlasku(HlUpdate), {aktualni, cil});
+  if (!Revize([&] { return ZobrazZmenoveSkripty(FTarvos, nadpis, skripty); })) return TPruchod::Zrusen;
   ZapisDoZurnalu(FTarvos, 0, KodZmenovychSkriptu,
                  Format(u"%s ", {cil}) + Format(VratHlasku(HlPocetSkriptu), {skripty.Count() / SkriptuNaZmenu}));
   aktualni = cil;
-  return true;
+  return TPruchod::Vzal;
 }
 
 void TfrmInstalace::PrevodDoUnicode() {
@@ -163,8 +175,25 @@ void TfrmInstalace::PrevodDoUnicode() {
   ProvedUse(FTarvos, FAktDB);
 }
 
-bool TfrmInstalace::ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty) const {
-  return ZobrazRegistrace(FTarvos, zobrazeni, skripty);
+bool TfrmInstalace::ZobrazRegistraci(plat::TStringList& zobrazeni, plat::TStringList& skripty) {
+  return Revize([&] { return ZobrazRegistrace(FTarvos, zobrazeni, skripty); });
+}
+
+// Unattended, a review whose script fails raises the host's text instead of
+// returning false; the run then fails with that text, and the journal gets
+// the same ERROR line as for a review the user cancelled.
+bool TfrmInstalace::Revize(const std::function<bool()>& zobraz) {
+  try {
+    return zobraz();
+  } catch (const plat::Exception&) {
+    // The review's text is what fails the call; a journal that cannot be
+    // written must not hide it.
+    try {
+      ZapisVysledekInstalace(false);
+    } catch (const plat::Exception&) {
+    }
+    throw;
+  }
 }
 
 bool TfrmInstalace::KrokExterniAtributy() {
@@ -179,7 +208,7 @@ bool TfrmInstalace::KrokTabulky() {
   if (!chybejici.Tabulky) return true;
   TStringList skripty;
   for (const String& skript : chybejici.Skripty) skripty.Add(skript);
-  return ZobrazChybejiciTabulky(FTarvos, *chybejici.Tabulky, skripty);
+  return Revize([&] { return ZobrazChybejiciTabulky(FTarvos, *chybejici.Tabulky, skripty); });
 }
 
 bool TfrmInstalace::KrokAtributy() {
@@ -218,15 +247,15 @@ bool TfrmInstalace::KrokIndexy() {
   return true;
 }
 
+// Without the script of registered actions every overview would be
+// registered without its commands, and the run would still report success.
 bool TfrmInstalace::KrokPrehledyAAkce() {
-  const TTridyAkciInstalace& tridy = TridyAkciInstalace();
-  // Without them the overviews would be registered without their commands,
-  // and the run would still report success.
-  if (!tridy.AkcePrehledu || !tridy.ExtAkce) throw plat::Exception(u"Třídy akcí pro registraci nejsou nastaveny!");
+  if (!JeTvurceRegistraceAkci()) throw plat::Exception(ChybiRegistraceAkci);
   TSeznamyRegistraci seznamy;
   SkriptyPrehleduAAkci(
-      seznamy, FTarvos, FDPSN_ExtAttrs, [&](uint8_t prehled) { return tridy.AkcePrehledu(FTarvos, prehled); },
-      [&](int32_t browseID) { return tridy.ExtAkce(FTarvos, browseID); });
+      seznamy, FTarvos, FDPSN_ExtAttrs,
+      [&](uint8_t prehled) { return SpustAkciPrehledu(FTarvos, prehled, GUIDRegistraceAkci); },
+      [&](int32_t browseID) { return SpustExtAkci(FTarvos, browseID, GUIDRegistraceAkci); });
   return ZobrazRegistraci(seznamy.Zobrazeni, seznamy.Skripty);
 }
 

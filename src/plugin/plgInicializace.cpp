@@ -61,7 +61,7 @@ void NactiSaduIkon(const Tarvos& tarvos) {
 
 void NactiLegislativu(const Tarvos& tarvos) {
   if (AktualniLegislativa() != -1) return;
-  UlozLegislativu(DotazNaTabHGlob(tarvos, u"SELECT Legislativa FROM TabHGlob").GetValue(0).AsInteger());
+  UlozLegislativu(LegislativaTabHGlob(tarvos));
 }
 
 }  // namespace

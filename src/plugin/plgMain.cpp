@@ -5,8 +5,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
 #include "platform/win/Windows.h"
+#include "src/actions/plgSpusteniAkci.h"
 #include "src/definitions/DotazyKatalogu.h"
-#include "src/definitions/plgAccessors.h"
 #include "src/definitions/plgDeclarationStore.h"
 #include "src/definitions/plgLookups.h"
 #include "src/plugin/plgOkna.h"
@@ -20,11 +20,6 @@ using plat::Format;
 using plat::String;
 
 namespace {
-
-// Frees the actions object when the action ends, also on failure.
-String SpustAkci(std::unique_ptr<TplgAkcePrehleduBase> akce, const String& guidAkce) {
-  return akce ? akce->SpustAkci(guidAkce) : String();
-}
 
 void OtevriOkno(const std::function<void(const Tarvos&)>& okno, const Tarvos& tarvos) {
   if (okno) okno(tarvos);
@@ -116,21 +111,6 @@ void RozesliPrikaz(const Tarvos& tarvos) {
     PluginKonfig().PluginConfiguration(tarvos);
   else
     SpustAkciPrikazu(tarvos, tarvos.GetCommandId());
-}
-
-String SpustAkciPrehledu(const Tarvos& tarvos, uint8_t prehled, const String& guidAkce) {
-  const TplgVychoziNastaveniBrowse& definice = Declarations().GplgBrowse.at(prehled);
-  if (definice.DMAkceClass == nullptr || !definice.DMAkceClass->Create) return String();
-  return SpustAkci(definice.DMAkceClass->Create(tarvos, prehled, definice.EditorClass), guidAkce);
-}
-
-String SpustExtAkci(const Tarvos& tarvos, int32_t browseID, const String& guidAkce) {
-  for (int i = 1; const TplgExtAkceDef* definice = VratExtAkci(i); ++i) {
-    if (definice->BrowseID != browseID) continue;
-    if (definice->DMAkceClass == nullptr || !definice->DMAkceClass->CreateTab) return String();
-    return SpustAkci(definice->DMAkceClass->CreateTab(tarvos, *definice), guidAkce);
-  }
-  return String();
 }
 
 void SpustInstalaci(const Tarvos& tarvos, bool ticha) {

@@ -39,9 +39,6 @@ bool ObsluzInstalacniPrikaz(const Tarvos& tarvos);
 // Any other command, once the installed version is known to be sound.
 void RozesliPrikaz(const Tarvos& tarvos);
 
-plat::String SpustAkciPrehledu(const Tarvos& tarvos, uint8_t prehled, const plat::String& guidAkce);
-plat::String SpustExtAkci(const Tarvos& tarvos, int32_t browseID, const plat::String& guidAkce);
-
 void SpustInstalaci(const Tarvos& tarvos, bool ticha);
 void ZobrazOPluginu(const Tarvos& tarvos);
 void PrekladyNaWeb(const Tarvos& tarvos);

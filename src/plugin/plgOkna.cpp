@@ -1,10 +1,7 @@
 #include "src/plugin/plgOkna.h"
 
 #include "platform/ui/Form.h"
-#include "src/actions/plgRegistraceAkci.h"
-#include "src/installer/TridyAkciInstalace.h"
 #include "src/installer/plgInstalace.h"
-#include "src/plugin/plgMain.h"
 #include "src/ui/plgAbout.h"
 #include "src/ui/plgPreklady.h"
 
@@ -22,16 +19,6 @@ void OPluginu(const Tarvos& tarvos) {
 plat::TPicture LogoInstalatoru() {
   const plat::TOwned<TfrmInstalace> okno(new TfrmInstalace(nullptr));
   return okno->Logo();
-}
-
-void InstalujTridyAkciInstalace() {
-  TTridyAkciInstalace& tridy = TridyAkciInstalace();
-  tridy.AkcePrehledu = [](const Tarvos& tarvos, uint8_t prehled) {
-    return SpustAkciPrehledu(tarvos, prehled, GUIDRegistraceAkci);
-  };
-  tridy.ExtAkce = [](const Tarvos& tarvos, int32_t browseID) {
-    return SpustExtAkci(tarvos, browseID, GUIDRegistraceAkci);
-  };
 }
 
 }  // namespace
@@ -53,7 +40,6 @@ TOknaPluginu& OknaPluginu() {
 void InstalujOknaPluginu() {
   OknaPluginu() = VychoziOknaPluginu();
   LogoInstalace() = LogoInstalatoru;
-  InstalujTridyAkciInstalace();
 }
 
 }  // namespace plg

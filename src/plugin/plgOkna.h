@@ -1,7 +1,8 @@
 // The windows that the built-in commands of the host's plug-in list open: the
 // installer, the About dialog and the two directions of message translation.
-// The front door installs their modules here, so the dispatch does not depend
-// on them.
+// The dispatch opens them through this table rather than by name, so that a
+// test of the dispatch can put its own windows in their place and see which
+// one a command opens without showing the real one.
 #pragma once
 
 #include <functional>
@@ -23,9 +24,9 @@ TOknaPluginu VychoziOknaPluginu();
 // window left empty leaves its command without effect.
 TOknaPluginu& OknaPluginu();
 
-// Installs the windows of the layers below into OknaPluginu(), and the
-// installer's logo into the About dialog, and the installer's way to the
-// actions classes; the module does it when it is loaded.
+// Installs this module's windows into OknaPluginu(), and the installer's logo
+// into the About dialog, which lies below the installer; the module does it
+// when it is loaded.
 void InstalujOknaPluginu();
 
 }  // namespace plg

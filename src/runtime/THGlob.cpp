@@ -23,6 +23,13 @@ TvQuery DotazNaTabHGlob(const Tarvos& tarvos, const plat::String& sql) {
   return dotaz;
 }
 
+int32_t LegislativaTabHGlob(const Tarvos& tarvos) {
+  const plat::Variant hodnota = DotazNaTabHGlob(tarvos, u"SELECT Legislativa FROM TabHGlob").GetValue(0);
+  if (plat::VarIsNull(hodnota))
+    throw plat::Exception(u"Sloupec TabHGlob.Legislativa je prázdný (NULL): chybí legislativa v nastavení Tarvosu.");
+  return hodnota.AsInteger();
+}
+
 void THGlob::NactiHGlob(const Tarvos& tarvos) {
   if (FNacteno || !tarvos) return;
   const TvQuery dotaz = DotazNaTabHGlob(tarvos, u"SELECT * FROM TabHGlob");

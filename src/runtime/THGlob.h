@@ -15,6 +15,11 @@ class TvQuery;
 // it every read of a setting fails with one clear text.
 TvQuery DotazNaTabHGlob(const Tarvos& tarvos, const plat::String& sql);
 
+// The database's legislation (TabHGlob.Legislativa), as the per-call
+// initialization and the installer read it. A NULL, like a missing row,
+// fails with a clear text: no legislation is the right one to guess.
+int32_t LegislativaTabHGlob(const Tarvos& tarvos);
+
 class THGlob {
 public:
   // Does nothing once the settings are read, or without a host. A NULL in a

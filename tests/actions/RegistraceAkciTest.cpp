@@ -10,7 +10,7 @@
 #include "src/definitions/plgKontrola.h"
 #include "src/runtime/PluginStop.h"
 #include "src/runtime/THGlob.h"
-#include "src/plugin/plgMain.h"
+#include "src/actions/plgSpusteniAkci.h"
 #include "src/runtime/plgSpravce.h"
 #include "tests/actions/AkceTestPodpora.h"
 

@@ -1,8 +1,9 @@
 // The installer window end to end through the simulated host and its
 // catalogue fixture: an empty database, a second run against what the
 // scripts left, the unattended run, a script that fails halfway, the change
-// scripts of an upgrade with a UNICODE conversion, two databases, and the
-// registrations of steps 2 and 10 with what one hands to the other.
+// scripts of an upgrade with a UNICODE conversion, one declared out of
+// order and one that fails, two databases, the registrations of steps 2 and
+// 10 with what one hands to the other, and what stops a run before it starts.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -16,11 +17,13 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowUser.h"
 #include "platform/core/Format.h"
-#include "src/installer/TridyAkciInstalace.h"
+#include "src/actions/plgAkce.h"
+#include "src/actions/plgRegistraceAkci.h"
 #include "src/installer/plgInstalace.h"
 #include "src/runtime/TichyRezim.h"
 #include "src/runtime/plgVerze.h"
 #include "tests/installer/InstalaceTestPodpora.h"
+#include "tests/runtime/TabHGlobBezLegislativy.h"
 #include "tests/support/TsqlSyntax.h"
 
 namespace plg::instalace {
@@ -129,6 +132,17 @@ class InstalaceOkno : public InstalaceTest {
     }
   }
 
+  // GTabA and GTabB as an earlier installation left them, and the version it
+  // recorded.
+  void Nainstalovano(const String& verze) {
+    verze_ = verze;
+    zmenyOK_ = 1;
+    katalog_.Tabulka(u"Tarvos", u"GTabA").Sloupce = {{u"ID", u"int", 4, 10, 0, true, false, u""},
+                                                    {u"Pocet", u"int", 4, 10, 0, false, false, u""}};
+    katalog_.Tabulka(u"Tarvos", u"GTabA").Omezeni = {{u"PK__GTabA__ID", u"PK", u"", false}};
+    katalog_.Tabulka(u"Tarvos", u"GTabB").Sloupce = {{u"ID", u"int", 4, 10, 0, false, false, u""}};
+  }
+
   DeclarationStore deklarace_;
   String verze_ = u"000000000000";
   int zmenyOK_ = 0;
@@ -220,20 +234,16 @@ TEST_F(InstalaceOkno, UnattendedAFailingScriptFailsTheCallWithTheHostsText) {
   }
   EXPECT_EQ(zmenyOK_, 0);
   EXPECT_EQ(Poradi(Sql(), u"IF OBJECT_ID(N'tempdb..#RestartPlease'"), Sql().size());
+  // The administrator reads the journal afterwards, as after a cancelled review.
+  EXPECT_NE(Sql().back().find(u"Instalace ERROR - "), String::npos);
   EXPECT_EQ(plat::Screen().FormCount(), 0);
 }
 
 TEST_F(InstalaceOkno, ChangeScriptsRunBeforeAndAfterTheUnicodeConversion) {
-  verze_ = u"020020240101";
-  zmenyOK_ = 1;
+  Nainstalovano(u"020020240101");
   deklarace_.GplgZmenoveSkripty = {{}, {0x020020240101, u"-- stara"}, {0x020020250101, u"UPDATE GTabA SET Pocet = 1"},
                                    {0x020020250202, u"UPDATE GTabA SET Pocet = 2"}, {0x020020250303, u"unicode"},
                                    {0x020020250404, u"UPDATE GTabA SET Pocet = 4"}};
-  // The tables as an earlier installation left them, with GTabA's key.
-  katalog_.Tabulka(u"Tarvos", u"GTabA").Sloupce = {{u"ID", u"int", 4, 10, 0, true, false, u""},
-                                                  {u"Pocet", u"int", 4, 10, 0, false, false, u""}};
-  katalog_.Tabulka(u"Tarvos", u"GTabA").Omezeni = {{u"PK__GTabA__ID", u"PK", u"", false}};
-  katalog_.Tabulka(u"Tarvos", u"GTabB").Sloupce = {{u"ID", u"int", 4, 10, 0, false, false, u""}};
   host_->Database.OnPattern(R"(^/\* skript: )", sim::SimResult{});
   Uzivatel();
   Instaluj();
@@ -256,6 +266,54 @@ TEST_F(InstalaceOkno, ChangeScriptsRunBeforeAndAfterTheUnicodeConversion) {
   EXPECT_NE(sql[Poradi(sql, u"EXEC dbo.hp_ZapisDoZurnalu 0,8,")].find(u"020020250202 změnových skriptů: 2"),
             String::npos);
   EXPECT_EQ(zmenyOK_, 1);
+}
+
+// The "UNICODE" script is older than the script declared before it, so once
+// that one has run no pass meets the conversion again; the step ends there
+// and the run records the plug-in's version.
+TEST_F(InstalaceOkno, AUnicodeScriptDeclaredAfterANewerScriptDoesNotHoldUpTheRun) {
+  Nainstalovano(u"020020240101");
+  deklarace_.GplgZmenoveSkripty = {{}, {0x020020250404, u"UPDATE GTabA SET Pocet = 4"}, {0x020020250303, u"UNICODE"}};
+  host_->Database.OnPattern(R"(^/\* skript: )", sim::SimResult{});
+  Uzivatel();
+  Instaluj();
+  ASSERT_EQ(revize_.size(), 2u);
+  EXPECT_EQ(prvniUzly_[0], u"Update z verze 020020240101 na verzi 020020250404.");
+  EXPECT_EQ(revize_[1], kRegistrace);
+  const std::vector<String> sql = Sql();
+  OcekavejPoradi(sql, {u"/* skript: 020020250404 */", u"DECLARE @cmd NVARCHAR(MAX)",
+                       u"/* Kontrola externích atributů */"});
+  EXPECT_TRUE(Sql(SimEventKind::ConvertTablesToUnicode).empty());
+  EXPECT_EQ(verze_, VratVerziPluginu(6));
+  EXPECT_EQ(zmenyOK_, 1);
+  EXPECT_TRUE(chyby_.empty());
+}
+
+// The server's rule for a statement that fails inside a transaction: unless
+// the batch turned XACT_ABORT on before the transaction began, the batch goes
+// on and its COMMIT keeps what the statements before the failing one did.
+TEST_F(InstalaceOkno, AChangeScriptWhoseSecondStatementFailsChangesNothing) {
+  Nainstalovano(u"020020240101");
+  deklarace_.GplgZmenoveSkripty = {{}, {0x020020250101, u"UPDATE GTabA SET Pocet = 1\rINSERT GTabA(Pocet) VALUES(NULL)"}};
+  bool prvniPrikazZapsan = false;
+  host_->Database.OnCompute([&](const String& sql) -> std::optional<sim::SimAnswer> {
+    if (!sql.starts_with(u"/* skript: 020020250101 */")) return std::nullopt;
+    const size_t xactAbort = sql.find(u"\rSET XACT_ABORT ON\r");
+    prvniPrikazZapsan = xactAbort == String::npos || xactAbort > sql.find(u"BEGIN TRANSACTION");
+    return sim::SimAnswer::Fail(u"Cannot insert the value NULL into column 'Pocet'");
+  });
+  Uzivatel(true);
+  Instaluj();
+  ASSERT_EQ(chyby_.size(), 1u);
+  EXPECT_NE(chyby_[0].find(u"Cannot insert the value NULL"), String::npos);
+  EXPECT_FALSE(prvniPrikazZapsan);
+  EXPECT_EQ(verze_, u"020020240101");
+  EXPECT_EQ(zmenyOK_, 0);
+  const std::vector<String> sql = Sql();
+  EXPECT_EQ(Poradi(sql, u"/* Kontrola externích atributů */"), sql.size());
+  EXPECT_NE(sql.back().find(u"Instalace ERROR - "), String::npos);
+  EXPECT_EQ(host_->Database.Transactions().Open(), 0);
+  EXPECT_EQ(plat::Screen().FormCount(), 0);
 }
 
 TEST_F(InstalaceOkno, TwoDatabasesWidenTheGaugeAndEachStepSwitchesToItsDatabase) {
@@ -283,10 +341,23 @@ TEST_F(InstalaceOkno, TwoDatabasesWidenTheGaugeAndEachStepSwitchesToItsDatabase)
   EXPECT_TRUE(chyby_.empty());
 }
 
+// The actions class of host overview 59: one command.
+constexpr char16_t kGuidPrikazu59[] = u"{5E6F0000-AAAA-4BBB-8CCC-000000000059}";
+
+class TdmPrikaz59 : public TplgAkcePrehledu {
+ public:
+  TdmPrikaz59(const plg::Tarvos& tarvos, TplgBrowse browse, const TplgEditorClass* editor)
+      : TplgAkcePrehledu(tarvos, browse, editor) {
+    PridejAkci(u"ActionPrikaz", u"Příkaz", [] {}, kGuidPrikazu59);
+  }
+};
+
+const TplgAkcePrehleduBaseClass TridaPrikazu59 = TridaAkci<TdmPrikaz59>();
+
 // Step 2 registers an external attribute whose editor overview is named by
 // its view; step 10 registers that overview, then gives the attribute the
-// overview's number, then the host overview's commands that the front door's
-// actions class answers, and the relation. Every script sent parses.
+// overview's number, then the host overview's commands that its actions class
+// registers, and the relation. Every script sent parses.
 TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNumber) {
   deklarace_.GplgBrowse = {{},
                            {.Jmeno = u"Áčka",
@@ -297,7 +368,7 @@ TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNum
   plan.TypExtAtr = eaBrowse;
   plan.ExtEd_BrowseDPSN = u"hvw_GTabA";
   deklarace_.GplgExterniAtributy = {{}, plan};
-  deklarace_.GplgExtAkce = {{}, {.BrowseID = 59}};
+  deklarace_.GplgExtAkce = {{}, {.BrowseID = 59, .DMAkceClass = &TridaPrikazu59}};
   deklarace_.GplgVazby = {{},
                           {.GUIDVazby = u"{AAAAAAAA-2222-3333-4444-555555555555}",
                            .TabLStr = u"GTabA",
@@ -308,16 +379,10 @@ TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNum
                                 u"',N'AllowsNull')IS NOT NULL SELECT 1 ELSE SELECT 0",
                             sim::SimResult::Value(int32_t{1}));
   }
-  std::vector<int32_t> dotazanePrehledy;
-  TridyAkciInstalace().ExtAkce = [&](const Tarvos&, int32_t browseID) {
-    dotazanePrehledy.push_back(browseID);
-    return plat::Format(u"SET @GUID = NULL /* prikazy %d */", {browseID});
-  };
   Uzivatel();
   Instaluj();
 
   EXPECT_EQ(revize_, (std::vector<String>{kRegistrace, kChybejiciTabulky, kRegistrace}));
-  EXPECT_EQ(dotazanePrehledy, std::vector<int32_t>{59});
   const std::vector<String> sql = Sql();
   OcekavejPoradi(sql, {
       u"/* Kontrola externích atributů */", u"/* Externí atributy */",
@@ -344,7 +409,8 @@ TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNum
             u"ExtEd_BrowseID = @ExtEd_BrowseID\r"
             u"WHERE NazevTabulkySys = N'TabZakazka' AND NazevAtrSys = N'_Plan'");
   EXPECT_NE(sql[Poradi(sql, u"/* Akce pro přehled č.59 */")].find(u"\rSET @Cislo = 59\r"), String::npos);
-  EXPECT_NE(sql[Poradi(sql, u"/* Akce pro přehled č.59 */")].find(u"\rSET @GUID = NULL /* prikazy 59 */\rCOMMIT\r"),
+  EXPECT_NE(sql[Poradi(sql, u"/* Akce pro přehled č.59 */")].find(
+                u"\rSET @GUID = CAST(CAST(N'" + String(kGuidPrikazu59) + u"' AS uniqueidentifier) AS BINARY(16))\r"),
             String::npos);
   EXPECT_EQ(zmenyOK_, 1);
   EXPECT_TRUE(chyby_.empty());
@@ -354,6 +420,43 @@ TEST_F(InstalaceOkno, RegistrationsRunInTheirStepsAndTheEditorOverviewGetsItsNum
     if (text.starts_with(u"/* ") && text.find(u" */\r") != String::npos) RozdelExec(text, skripty);
   }
   EXPECT_EQ(tvtest::TsqlSyntaxFaults(skripty, "installer_registrations"), "");
+}
+
+// Without the script of registered actions step 10 would register every
+// overview without its commands; it fails instead, before its review.
+TEST_F(InstalaceOkno, WithoutTheScriptOfRegisteredActionsStepTenFails) {
+  deklarace_.GplgExtAkce = {{}, {.BrowseID = 59, .DMAkceClass = &TridaPrikazu59}};
+  ResetTvurceRegistraceAkci();
+  Uzivatel();
+  Instaluj();
+  EXPECT_EQ(chyby_, std::vector<String>{
+                        u"Není nastaven skript registrace akcí: přehledy nelze zaregistrovat bez jejich akcí!"});
+  EXPECT_EQ(revize_, std::vector<String>{kChybejiciTabulky});
+  const std::vector<String> sql = Sql();
+  EXPECT_LT(Poradi(sql, u"/* Kontrola def.přehledů a externích akcí */"), sql.size());
+  EXPECT_EQ(Poradi(sql, u"/* Externí akce */"), sql.size());
+  EXPECT_EQ(zmenyOK_, 0);
+  EXPECT_EQ(plat::Screen().FormCount(), 0);
+}
+
+// The installer reads the legislation itself when it is shown; a settings
+// table that cannot give one stops it with the same texts as a call's own
+// read, before anything is written.
+TEST_F(InstalaceOkno, ASettingsTableWithoutALegislationStopsTheInstallerWithAClearText) {
+  Uzivatel();
+  for (const auto& p : tabhglob::PripadyBezLegislativy()) {
+    host_->Log.Clear();
+    host_->Database.OnExact(u"SELECT Legislativa FROM TabHGlob", p.tabHGlob);
+    deklarace_ = DveTabulky();
+    try {
+      Instaluj();
+      ADD_FAILURE() << p.popis << ": the installer ran";
+    } catch (const plat::Exception& e) {
+      EXPECT_EQ(e.Message(), p.text) << p.popis;
+    }
+    EXPECT_TRUE(Sql().empty()) << p.popis;
+    EXPECT_EQ(plat::Screen().FormCount(), 0) << p.popis;
+  }
 }
 
 }  // namespace

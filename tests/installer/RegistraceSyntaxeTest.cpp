@@ -12,7 +12,7 @@
 #include "src/definitions/plgKontrolaAkci.h"
 #include "src/installer/Registrace.h"
 #include "src/plugin/DokonceniDeklaraci.h"
-#include "src/plugin/plgMain.h"
+#include "src/actions/plgSpusteniAkci.h"
 #include "src/actions/plgRegistraceAkci.h"
 #include "tests/installer/InstalaceTestPodpora.h"
 #include "tests/support/TsqlSyntax.h"

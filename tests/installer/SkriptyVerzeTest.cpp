@@ -45,9 +45,16 @@ TEST_F(SkriptyVerze, TheVersionRecord) {
   EXPECT_NE(SkriptVerzePluginu(u"0'1", 0).find(u"SET @VerzePluginu = N'0''1'\r"), String::npos);
 }
 
+// Against the documented text, the script runs whole or not at all: XACT_ABORT
+// is on before the transaction begins, and the connection gets its own
+// setting back after the COMMIT and in the CATCH block, which the guard's
+// RAISERROR also reaches, with no transaction left open.
 TEST_F(SkriptyVerze, AChangeScriptGuardedByTheRecordedVersion) {
   const String ocekavany = Spoj({
       u"/* skript: 020020250101 */",
+      u"DECLARE @XactAbort int = @@OPTIONS & 16384",
+      u"SET XACT_ABORT ON",
+      u"BEGIN TRY",
       u"BEGIN TRANSACTION",
       u"IF(SELECT VerzePluginu FROM TabPluginInfo WITH(TABLOCKX) WHERE NazevSys=N'PlugLumbra121Tirmalunex')>=N'020020250101'",
       u"BEGIN",
@@ -57,6 +64,13 @@ TEST_F(SkriptyVerze, AChangeScriptGuardedByTheRecordedVersion) {
       u"END",
       u"UPDATE GTabX SET A = 1",
       u"COMMIT",
+      u"IF @XactAbort = 0 SET XACT_ABORT OFF",
+      u"END TRY",
+      u"BEGIN CATCH",
+      u"IF @@TRANCOUNT > 0 ROLLBACK",
+      u"IF @XactAbort = 0 SET XACT_ABORT OFF;",
+      u"THROW;",
+      u"END CATCH",
   });
   EXPECT_EQ(ObalZmenovySkript(u"020020250101", u"UPDATE GTabX SET A = 1"), ocekavany);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/com/ComObject.h"
 #include "platform/core/Format.h"
+#include "src/actions/plgSpusteniAkci.h"
 #include "src/definitions/plgKontrolaDefinic.h"
 #include "src/planning/plgProductionDeclarations.h"
 #include "tests/plugin/PluginTestPodpora.h"

@@ -15,6 +15,7 @@
 #include "src/plugin/plgObjekt.h"
 #include "src/ui/plgDmGlob.h"
 #include "tests/definitions/KontrolaDeklarace.h"
+#include "tests/runtime/TabHGlobBezLegislativy.h"
 
 namespace plg {
 namespace {
@@ -159,19 +160,22 @@ TEST_F(Inicializace, AFailingIconSetQueryGivesSetZero) {
   EXPECT_NE(DataModuleGlobPLG(), nullptr);
 }
 
-// The host's settings table holds one row; without it the legislation is
-// unknown, and the call says so instead of guessing or failing on the read.
-TEST_F(Inicializace, AnEmptySettingsTableFailsTheCallWithAClearText) {
+// The host's settings table holds one row with a legislation; without either
+// the legislation is unknown, and the call says so instead of guessing or
+// failing on the read.
+TEST_F(Inicializace, ASettingsTableWithoutALegislationFailsTheCallWithAClearText) {
   sim::AnswerCallSetup(host_->Database);
-  host_->Database.OnExact(u"SELECT Legislativa FROM TabHGlob", sim::SimResult::Empty({u"Legislativa"}));
-  for (int volani = 0; volani < 2; ++volani) {
-    try {
-      InicializaceVolani(Tarvos(host_.Get()));
-      ADD_FAILURE() << "the call went on without the host's settings";
-    } catch (const plat::Exception& e) {
-      EXPECT_EQ(e.Message(), u"Tabulka TabHGlob je prázdná: chybí řádek s nastavením Tarvosu.");
+  for (const auto& p : tabhglob::PripadyBezLegislativy()) {
+    host_->Database.OnExact(u"SELECT Legislativa FROM TabHGlob", p.tabHGlob);
+    for (int volani = 0; volani < 2; ++volani) {
+      try {
+        InicializaceVolani(Tarvos(host_.Get()));
+        ADD_FAILURE() << p.popis << ": the call went on without the host's settings";
+      } catch (const plat::Exception& e) {
+        EXPECT_EQ(e.Message(), p.text) << p.popis;
+      }
+      EXPECT_EQ(AktualniLegislativa(), -1) << p.popis << ": read again by the next call";
     }
-    EXPECT_EQ(AktualniLegislativa(), -1) << "read again by the next call";
   }
 }
 
