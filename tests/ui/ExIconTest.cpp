@@ -304,5 +304,39 @@ TEST_F(ExIconTest, SavesTheCurrentImageAloneToAFile) {
   EXPECT_EQ(bytes, sim::IcoFile(std::vector{MakeIconImage(32, 24, kRed)}));
 }
 
+
+// An .ico file of `count` entries that all point at the one image after them.
+std::vector<uint8_t> RepeatedImageFile(const TSimIconImage& image, size_t count) {
+  std::vector<uint8_t> file;
+  plat::AppendU16(file, 0);
+  plat::AppendU16(file, 1);
+  plat::AppendU16(file, static_cast<uint32_t>(count));
+  for (size_t i = 0; i < count; ++i) {
+    file.insert(file.end(), {static_cast<uint8_t>(image.Side), static_cast<uint8_t>(image.Side), 0, 0});
+    plat::AppendU16(file, 1);
+    plat::AppendU16(file, image.BitCount);
+    plat::AppendU32(file, static_cast<uint32_t>(image.Data.size()));
+    plat::AppendU32(file, static_cast<uint32_t>(6 + 16 * count));
+  }
+  file.insert(file.end(), image.Data.begin(), image.Data.end());
+  return file;
+}
+
+// Twenty thousand entries at one image would be more than a thousand times
+// the file in copies.
+TEST_F(ExIconTest, AFileWhoseEntriesRepeatOneImageFarBeyondItsSizeIsRefused) {
+  const TSimIconImage image = MakeIconImage(48, 32, kRed);
+  TExIcon icon;
+  plat::TMemoryStream flood = Stream(RepeatedImageFile(image, 20000));
+  ExpectError<plat::EInvalidGraphic>([&] { icon.LoadFromStream(flood); }, u"Invalid Icon or Cursor");
+  EXPECT_EQ(icon.ImageCount(), 1);
+  EXPECT_TRUE(icon.GetEmpty());
+
+  plat::TMemoryStream twice = Stream(RepeatedImageFile(image, 2));
+  icon.LoadFromStream(twice);
+  EXPECT_EQ(icon.ImageCount(), 2);
+  EXPECT_EQ(icon.GetImage(1).MemoryImage().Size(), image.Data.size());
+}
+
 }  // namespace
 }  // namespace plg
