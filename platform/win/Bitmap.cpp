@@ -74,4 +74,11 @@ void TBitmap::StretchDraw(const TRect& rect, const TBitmap& source, const TBitma
   }
 }
 
+TBitmap StretchBitmap(const TBitmap& source, int32_t width, int32_t height) {
+  TBitmap stretched(width != 0 ? width : source.Width(), height != 0 ? height : source.Height(), source.PixelFormat());
+  stretched.SetPalette(source.Palette());
+  stretched.StretchDraw(Bounds(0, 0, stretched.Width(), stretched.Height()), source);
+  return stretched;
+}
+
 }  // namespace plat

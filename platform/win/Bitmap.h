@@ -75,4 +75,8 @@ private:
   std::vector<TColor> pixels_;
 };
 
+// A copy of the bitmap stretched to width x height (0 keeps that side), in its
+// pixel format and with its palette.
+TBitmap StretchBitmap(const TBitmap& source, int32_t width, int32_t height);
+
 }  // namespace plat

@@ -26,14 +26,120 @@ struct TFieldMasks {
   uint32_t Blue;
 };
 
+constexpr TFieldMasks kRgb555{0x7C00, 0x03E0, 0x001F};
+constexpr TFieldMasks kRgb565{0xF800, 0x07E0, 0x001F};
+constexpr TFieldMasks kRgb888{0xFF0000, 0x00FF00, 0x0000FF};
+
+// The fields of a depth above 8 bits that carries no masks of its own.
+TFieldMasks PlainMasks(uint32_t bitCount) { return bitCount == 16 ? kRgb555 : kRgb888; }
+
 TFieldMasks Masks(std::span<const uint8_t> image, const TIconImageLayout& layout) {
   const TBitmapInfoHeader& h = layout.Header;
   if (h.biCompression == BI_BITFIELDS) {
     return {ReadU32(image, layout.TableOffset), ReadU32(image, layout.TableOffset + 4),
             ReadU32(image, layout.TableOffset + 8)};
   }
-  if (h.biBitCount == 16) return {0x7C00, 0x03E0, 0x001F};
-  return {0xFF0000, 0x00FF00, 0x0000FF};
+  return PlainMasks(h.biBitCount);
+}
+
+// Bits per pixel and compression of the DIB that a pixel format is written as.
+struct TDibFormat {
+  uint16_t BitCount;
+  uint32_t Compression;
+};
+
+TDibFormat DibFormat(TPixelFormat format) {
+  switch (format) {
+    case pf1bit: return {1, BI_RGB};
+    case pf4bit: return {4, BI_RGB};
+    case pf8bit: return {8, BI_RGB};
+    case pf15bit: return {16, BI_RGB};
+    case pf16bit: return {16, BI_BITFIELDS};
+    case pf32bit: return {32, BI_RGB};
+    default: return {24, BI_RGB};
+  }
+}
+
+TFieldMasks WrittenMasks(const TDibFormat& format) {
+  return format.Compression == BI_BITFIELDS ? kRgb565 : PlainMasks(format.BitCount);
+}
+
+// Squeezes an 8-bit component into a masked field, rounding to the nearest step.
+uint32_t ToField(uint32_t component, uint32_t mask) {
+  uint32_t shift = 0;
+  while (((mask >> shift) & 1) == 0) ++shift;
+  const uint32_t max = mask >> shift;
+  return ((component * max + 127) / 255) << shift;
+}
+
+uint32_t Red(TColor colour) { return static_cast<uint32_t>(colour) & 0xFF; }
+uint32_t Green(TColor colour) { return (static_cast<uint32_t>(colour) >> 8) & 0xFF; }
+uint32_t Blue(TColor colour) { return (static_cast<uint32_t>(colour) >> 16) & 0xFF; }
+
+// The colours a palette depth matches pixels against.
+std::vector<TColor> MatchColours(uint32_t bitCount, const HPALETTE& palette) {
+  std::vector<TColor> colours;
+  if (palette && !palette->Entries.empty()) {
+    colours = palette->Entries;
+  } else if (bitCount == 1) {
+    colours = {clBlack, clWhite};
+  } else {
+    colours = SystemPalette16();
+  }
+  const size_t addressable = size_t{1} << bitCount;
+  if (colours.size() > addressable) colours.resize(addressable);
+  return colours;
+}
+
+uint32_t NearestColour(const std::vector<TColor>& colours, TColor colour) {
+  uint32_t nearest = 0;
+  int64_t nearestDistance = INT64_MAX;
+  for (uint32_t i = 0; i < colours.size(); ++i) {
+    const int64_t dr = int64_t{Red(colours[i])} - Red(colour);
+    const int64_t dg = int64_t{Green(colours[i])} - Green(colour);
+    const int64_t db = int64_t{Blue(colours[i])} - Blue(colour);
+    const int64_t distance = dr * dr + dg * dg + db * db;
+    if (distance < nearestDistance) {
+      nearest = i;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+uint32_t EncodedPixel(TColor colour, const TDibFormat& format, const std::vector<TColor>& colours) {
+  if (format.BitCount <= kMaxPaletteBits) return NearestColour(colours, colour);
+  const TFieldMasks masks = WrittenMasks(format);
+  return ToField(Red(colour), masks.Red) | ToField(Green(colour), masks.Green) | ToField(Blue(colour), masks.Blue);
+}
+
+void PutPixelValue(std::span<uint8_t> row, int32_t x, uint32_t bitCount, uint32_t value) {
+  const uint64_t bit = static_cast<uint64_t>(x) * bitCount;
+  if (bitCount <= kMaxPaletteBits) {
+    row[bit / 8] |= static_cast<uint8_t>(value << (8 - bitCount - bit % 8));
+    return;
+  }
+  for (uint32_t i = 0; i < bitCount / 8; ++i) row[bit / 8 + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+std::vector<uint8_t> Rows(const TBitmap& bitmap, const TDibFormat& format, const std::vector<TColor>& colours) {
+  const size_t rowBytes = static_cast<size_t>(DibRowBytes(bitmap.Width(), format.BitCount));
+  std::vector<uint8_t> bits(rowBytes * static_cast<size_t>(bitmap.Height()), 0);
+  for (int32_t y = 0; y < bitmap.Height(); ++y) {
+    const auto row =
+        std::span<uint8_t>(bits).subspan(static_cast<size_t>(bitmap.Height() - 1 - y) * rowBytes, rowBytes);
+    for (int32_t x = 0; x < bitmap.Width(); ++x) {
+      PutPixelValue(row, x, format.BitCount, EncodedPixel(bitmap.Pixel(x, y), format, colours));
+    }
+  }
+  return bits;
+}
+
+void AppendTableColour(std::vector<uint8_t>& bytes, TColor colour) {
+  bytes.push_back(static_cast<uint8_t>(Blue(colour)));
+  bytes.push_back(static_cast<uint8_t>(Green(colour)));
+  bytes.push_back(static_cast<uint8_t>(Red(colour)));
+  bytes.push_back(0);
 }
 
 TColor TableColour(std::span<const uint8_t> image, const TIconImageLayout& layout, uint32_t index) {
@@ -111,6 +217,20 @@ bool ReadBitmapInfoHeader(std::span<const uint8_t> bytes, TBitmapInfoHeader& hea
   return true;
 }
 
+void AppendBitmapInfoHeader(std::vector<uint8_t>& bytes, const TBitmapInfoHeader& header) {
+  AppendU32(bytes, header.biSize);
+  AppendU32(bytes, static_cast<uint32_t>(header.biWidth));
+  AppendU32(bytes, static_cast<uint32_t>(header.biHeight));
+  AppendU16(bytes, header.biPlanes);
+  AppendU16(bytes, header.biBitCount);
+  AppendU32(bytes, header.biCompression);
+  AppendU32(bytes, header.biSizeImage);
+  AppendU32(bytes, static_cast<uint32_t>(header.biXPelsPerMeter));
+  AppendU32(bytes, static_cast<uint32_t>(header.biYPelsPerMeter));
+  AppendU32(bytes, header.biClrUsed);
+  AppendU32(bytes, header.biClrImportant);
+}
+
 uint64_t DibRowBytes(int64_t width, uint32_t bitCount) {
   if (width <= 0) return 0;
   return (static_cast<uint64_t>(width) * bitCount + kBitsPerRowUnit - 1) / kBitsPerRowUnit * 4;
@@ -165,6 +285,34 @@ TBitmap IconMaskBitmap(std::span<const uint8_t> image, const TIconImageLayout& l
     for (int32_t x = 0; x < width; ++x) bitmap.SetPixel(x, y, PixelValue(row, x, 1) != 0 ? clWhite : clBlack);
   }
   return bitmap;
+}
+
+std::vector<uint8_t> DibBits(const TBitmap& bitmap, TPixelFormat format, const HPALETTE& palette) {
+  const TDibFormat dibFormat = DibFormat(format);
+  return Rows(bitmap, dibFormat, MatchColours(dibFormat.BitCount, palette));
+}
+
+std::vector<uint8_t> BitmapToDib(const TBitmap& bitmap, TPixelFormat format, const HPALETTE& palette) {
+  const TDibFormat dibFormat = DibFormat(format);
+  const std::vector<TColor> colours = MatchColours(dibFormat.BitCount, palette);
+  const std::vector<uint8_t> bits = Rows(bitmap, dibFormat, colours);
+  TBitmapInfoHeader header;
+  header.biWidth = bitmap.Width();
+  header.biHeight = bitmap.Height();
+  header.biBitCount = dibFormat.BitCount;
+  header.biCompression = dibFormat.Compression;
+  header.biSizeImage = static_cast<uint32_t>(bits.size());
+  std::vector<uint8_t> dib;
+  AppendBitmapInfoHeader(dib, header);
+  if (dibFormat.BitCount <= kMaxPaletteBits) {
+    const size_t tableSize = size_t{1} << dibFormat.BitCount;
+    for (size_t i = 0; i < tableSize; ++i) AppendTableColour(dib, i < colours.size() ? colours[i] : clBlack);
+  } else if (dibFormat.Compression == BI_BITFIELDS) {
+    const TFieldMasks masks = WrittenMasks(dibFormat);
+    for (uint32_t mask : {masks.Red, masks.Green, masks.Blue}) AppendU32(dib, mask);
+  }
+  dib.insert(dib.end(), bits.begin(), bits.end());
+  return dib;
 }
 
 }  // namespace plat

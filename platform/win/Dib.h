@@ -41,6 +41,7 @@ void AppendU32(std::vector<uint8_t>& bytes, uint32_t value);
 
 // False when fewer than 40 bytes are given.
 bool ReadBitmapInfoHeader(std::span<const uint8_t> bytes, TBitmapInfoHeader& header);
+void AppendBitmapInfoHeader(std::vector<uint8_t>& bytes, const TBitmapInfoHeader& header);
 // Bytes of one row, padded to 32 bits; 0 for a width that is not positive.
 uint64_t DibRowBytes(int64_t width, uint32_t bitCount);
 // Entries of the colour table (three masks for bit fields).
@@ -58,6 +59,18 @@ struct TIconImageLayout {
 // False when the header, colour table, colour bits or mask do not fit the data
 // or the format is one that icons cannot hold.
 bool IconImageLayout(std::span<const uint8_t> image, TIconImageLayout& layout);
+
+// A bitmap's pixels as DIB rows in a pixel format, bottom row first, each
+// padded to 32 bits. At 8 bits or fewer a pixel is the index of the nearest
+// colour among the palette's first entries that the depth can address (the
+// first of equals); without a palette, black and white at 1 bit and the 16
+// system colours at 4 and 8 bits. pf15bit packs 5-5-5, pf16bit 5-6-5; pf32bit
+// leaves the fourth byte 0; pfDevice and pfCustom are the screen's 24 bits.
+std::vector<uint8_t> DibBits(const TBitmap& bitmap, TPixelFormat format, const HPALETTE& palette);
+// The same bits behind an information header and a colour table: the colours
+// the pixels were matched against, padded with black to the depth's full
+// table, or for pf16bit the three 5-6-5 masks.
+std::vector<uint8_t> BitmapToDib(const TBitmap& bitmap, TPixelFormat format, const HPALETTE& palette);
 
 // The colour bits of the image as a bitmap, and its mask (white where the
 // mask is set).

@@ -21,12 +21,12 @@ public:
   // Copying from another picture; one that cannot raises "Cannot assign".
   virtual void Assign(const TGraphic* source);
   // Copying into a bitmap; by default the picture is drawn at its size.
-  virtual void AssignTo(TBitmap& dest);
-  virtual void Draw(TBitmap& canvas, const TRect& rect) = 0;
-  virtual bool GetEmpty() = 0;
-  virtual int32_t GetWidth() = 0;
-  virtual int32_t GetHeight() = 0;
-  virtual bool GetTransparent() { return false; }
+  virtual void AssignTo(TBitmap& dest) const;
+  virtual void Draw(TBitmap& canvas, const TRect& rect) const = 0;
+  virtual bool GetEmpty() const = 0;
+  virtual int32_t GetWidth() const = 0;
+  virtual int32_t GetHeight() const = 0;
+  virtual bool GetTransparent() const { return false; }
   virtual void LoadFromStream(TMemoryStream& stream) = 0;
   virtual void SaveToStream(TMemoryStream& stream) = 0;
 

@@ -32,13 +32,6 @@ HICON Store(TIconInfo info) {
   return handle;
 }
 
-TBitmap Scaled(const TBitmap& source, int32_t cx, int32_t cy) {
-  if ((cx == 0 || cx == source.Width()) && (cy == 0 || cy == source.Height())) return source;
-  TBitmap scaled(cx != 0 ? cx : source.Width(), cy != 0 ? cy : source.Height(), source.PixelFormat());
-  scaled.StretchDraw(Bounds(0, 0, scaled.Width(), scaled.Height()), source);
-  return scaled;
-}
-
 // A 32-bit image whose alpha channel is used shows where alpha is at least half.
 void ApplyAlpha(std::span<const uint8_t> image, const TIconImageLayout& layout, TBitmap& mask) {
   const TBitmapInfoHeader& h = layout.Header;
@@ -71,8 +64,8 @@ HICON CreateIconFromResourceEx(std::span<const uint8_t> image, bool isIcon, uint
   info.fIcon = isIcon;
   TBitmap mask = IconMaskBitmap(image, layout);
   ApplyAlpha(image, layout, mask);
-  info.Color = Scaled(IconColourBitmap(image, layout), cx, cy);
-  info.Mask = Scaled(mask, cx, cy);
+  info.Color = StretchBitmap(IconColourBitmap(image, layout), cx, cy);
+  info.Mask = StretchBitmap(mask, cx, cy);
   return Store(std::move(info));
 }
 
@@ -87,6 +80,8 @@ HICON CreateIconFromBitmap(const TBitmap& colour, TColor maskColour) {
   }
   return Store(std::move(info));
 }
+
+HICON CreateIconIndirect(const TIconInfo& info) { return Store(info); }
 
 HICON CopyIcon(HICON icon) {
   const auto found = Table().Icons.find(icon);

@@ -10,6 +10,8 @@
 
 namespace plat {
 
+// A monochrome icon has no colour bitmap; its mask is twice the icon's height,
+// the AND mask over the image.
 struct TIconInfo {
   bool fIcon = true;
   TBitmap Color;
@@ -23,6 +25,8 @@ HICON CreateIconFromResourceEx(std::span<const uint8_t> image, bool isIcon, uint
                                int32_t cy, uint32_t flags);
 // An icon that shows the bitmap, transparent where the bitmap has the mask colour.
 HICON CreateIconFromBitmap(const TBitmap& colour, TColor maskColour);
+// An icon of the bitmaps given.
+HICON CreateIconIndirect(const TIconInfo& info);
 HICON CopyIcon(HICON icon);
 bool DestroyIcon(HICON icon);
 bool IsIcon(HICON icon);

@@ -35,6 +35,16 @@ TExIconImage& TExIconCursor::GetImage(int index) const {
   return *FImages[static_cast<size_t>(index)];
 }
 
+TExIconImagePtr& TExIconCursor::CurrentSlot() {
+  Current();
+  return FImages[static_cast<size_t>(FCurrentImage)];
+}
+
+void TExIconCursor::ReplaceCurrent(TExIconImagePtr image) {
+  CurrentSlot() = std::move(image);
+  Changed();
+}
+
 void TExIconCursor::SetCurrentImage(int index) {
   if (index == FCurrentImage) return;
   FCurrentImage = index;
@@ -80,8 +90,7 @@ void TExIconCursor::Assign(const plat::TGraphic* source) {
     auto empty = std::make_shared<TExIconImage>(FIsIcon);
     empty->SetSize(old.Width(), old.Height());
     empty->SetPixelFormat(old.PixelFormat());
-    FImages[static_cast<size_t>(FCurrentImage)] = std::move(empty);
-    Changed();
+    ReplaceCurrent(std::move(empty));
     return;
   }
   if (const auto* other = dynamic_cast<const TExIconCursor*>(source)) {
@@ -91,10 +100,14 @@ void TExIconCursor::Assign(const plat::TGraphic* source) {
     Changed();
     return;
   }
-  plat::TGraphic::Assign(source);
+  plat::TBitmap copy;
+  source->AssignTo(copy);
+  BuildCurrentImage(
+      CurrentShape(), [source](plat::TBitmap& canvas, const plat::TRect& rect) { source->Draw(canvas, rect); }, copy,
+      plat::clBlack);
 }
 
-void TExIconCursor::AssignTo(plat::TBitmap& dest) {
+void TExIconCursor::AssignTo(plat::TBitmap& dest) const {
   dest.SetPixelFormat(plat::pf24bit);
   dest.SetSize(GetWidth(), GetHeight());
   dest.Fill(FTransparentColor);
@@ -103,7 +116,7 @@ void TExIconCursor::AssignTo(plat::TBitmap& dest) {
   Draw(dest, plat::Bounds(0, 0, dest.Width(), dest.Height()));
 }
 
-void TExIconCursor::Draw(plat::TBitmap& canvas, const plat::TRect& rect) {
+void TExIconCursor::Draw(plat::TBitmap& canvas, const plat::TRect& rect) const {
   TExIconImage& image = Current();
   if (!image.HasMemoryImage()) {
     if (image.Handle() != 0) plat::DrawIconEx(canvas, rect.Left, rect.Top, image.Handle(), rect.Width(), rect.Height());
@@ -121,18 +134,18 @@ void TExIconCursor::Draw(plat::TBitmap& canvas, const plat::TRect& rect) {
   canvas.StretchDraw(rect, colour, &mask);
 }
 
-bool TExIconCursor::GetEmpty() {
+bool TExIconCursor::GetEmpty() const {
   const TExIconImage& image = Current();
   return image.Handle() == 0 && !image.HasMemoryImage();
 }
 
-int32_t TExIconCursor::GetWidth() { return Current().Width(); }
+int32_t TExIconCursor::GetWidth() const { return Current().Width(); }
 
-int32_t TExIconCursor::GetHeight() { return Current().Height(); }
+int32_t TExIconCursor::GetHeight() const { return Current().Height(); }
 
-plat::TPixelFormat TExIconCursor::PixelFormat() { return Current().PixelFormat(); }
+plat::TPixelFormat TExIconCursor::PixelFormat() const { return Current().PixelFormat(); }
 
-plat::HPALETTE TExIconCursor::GetPalette() {
+plat::HPALETTE TExIconCursor::GetPalette() const {
   Current().PaletteNeeded();
   return Current().PaletteHandle();
 }
@@ -142,9 +155,19 @@ plat::HICON TExIconCursor::Handle() {
   return Current().Handle();
 }
 
+void TExIconCursor::SetHandle(plat::HICON handle) {
+  plat::TIconInfo info;
+  if (!plat::GetIconInfo(handle, info) || info.Color.Empty()) ChybaBitmapy();
+  auto image = std::make_shared<TExIconImage>(FIsIcon);
+  image->SetSize(info.Color.Width(), info.Color.Height());
+  image->SetPixelFormat(info.Color.PixelFormat());
+  image->AdoptHandle(handle);
+  ReplaceCurrent(std::move(image));
+}
+
 plat::HICON TExIconCursor::Releasehandle() {
   const plat::HICON handle = Handle();
-  if (FImages[static_cast<size_t>(FCurrentImage)].use_count() == 1) return Current().TakeHandle();
+  if (CurrentSlot().use_count() == 1) return Current().TakeHandle();
   return plat::CopyIcon(handle);
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <span>
 
 #include "platform/win/Dib.h"
@@ -22,6 +23,8 @@ plat::TColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 }  // namespace
 
 void ChybaIkony() { throw plat::EInvalidGraphic(u"Invalid Icon or Cursor"); }
+
+void ChybaBitmapy() { throw plat::EInvalidGraphic(u"Invalid Bitmap"); }
 
 plat::TPixelFormat FormatObrazku(std::span<const uint8_t> header) {
   plat::TBitmapInfoHeader h;
@@ -72,10 +75,19 @@ void TExIconImage::SetMemoryImage(std::span<const uint8_t> bytes, int32_t width,
   FMemoryImage->Write(bytes);
   FWidth = width;
   FHeight = height;
+  DropPalette();
   std::span<uint8_t> data(FMemoryImage->Bytes());
   if (data.size() < HeaderOffset() + plat::kBitmapInfoHeaderSize) ChybaIkony();
   plat::WriteU32(data.subspan(HeaderOffset()), plat::kBiSizeImageOffset, 0);
   FPixelFormat = FormatObrazku(GetBitmapInfoHeader());
+}
+
+void TExIconImage::SetImageFromDib(std::vector<uint8_t> dib) {
+  plat::TBitmapInfoHeader h;
+  if (!plat::ReadBitmapInfoHeader(dib, h) || h.biHeight <= 0 || h.biHeight > INT32_MAX / 2) ChybaIkony();
+  plat::WriteU32(dib, plat::kBiHeightOffset, static_cast<uint32_t>(h.biHeight * 2));
+  dib.insert(dib.begin(), HeaderOffset(), 0);
+  SetMemoryImage(dib, h.biWidth, h.biHeight);
 }
 
 void TExIconImage::SetSize(int32_t width, int32_t height) {
@@ -92,8 +104,7 @@ void TExIconImage::HandleNeeded() {
   if (FHandle != 0 || !FMemoryImage || FMemoryImage->Size() <= HeaderOffset() + plat::kBitmapInfoHeaderSize + 4) {
     return;
   }
-  FPalette.reset();
-  FGotPalette = false;
+  DropPalette();
   plat::TBitmapInfoHeader h;
   plat::ReadBitmapInfoHeader(GetBitmapInfoHeader(), h);
   const std::vector<uint8_t> copy = FMemoryImage->Bytes();
@@ -105,10 +116,16 @@ void TExIconImage::HandleNeeded() {
   if (h.biBitCount <= kMaxPaletteBits) PaletteNeeded();
 }
 
-// Images here always come with their data; one that has only a system icon
-// cannot be turned back into data.
 void TExIconImage::ImageNeeded() {
-  if (!FMemoryImage) ChybaIkony();
+  if (FMemoryImage) return;
+  plat::TIconInfo info;
+  if (FHandle == 0 || !plat::GetIconInfo(FHandle, info)) ChybaIkony();
+  const plat::TBitmap& colour = info.Color;
+  std::vector<uint8_t> dib = plat::BitmapToDib(colour, FPixelFormat, colour.Palette());
+  const std::vector<uint8_t> mask =
+      plat::DibBits(plat::StretchBitmap(info.Mask, colour.Width(), colour.Height()), plat::pf1bit, nullptr);
+  dib.insert(dib.end(), mask.begin(), mask.end());
+  SetImageFromDib(std::move(dib));
 }
 
 void TExIconImage::PaletteNeeded() {
@@ -134,6 +151,10 @@ void TExIconImage::PaletteNeeded() {
 void TExIconImage::FreeHandle() {
   if (FHandle != 0) plat::DestroyIcon(FHandle);
   FHandle = 0;
+  DropPalette();
+}
+
+void TExIconImage::DropPalette() {
   FPalette.reset();
   FGotPalette = false;
 }

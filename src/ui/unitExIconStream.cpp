@@ -14,6 +14,11 @@ constexpr size_t kEntrySize = 16;
 constexpr uint16_t kIconType = 1;
 constexpr uint16_t kCursorType = 2;
 constexpr int32_t kMaxEntrySide = 255;
+// An honest file holds each image once after its directory, so its images
+// together are smaller than the file. Entries may point at the same bytes,
+// and each is copied: past this multiple of the file a hostile file (thousands
+// of entries at one image) would make us copy far more than it is.
+constexpr uint64_t kMaxImageBytesPerFileByte = 4;
 
 struct TEntryFormat {
   uint8_t Colours;
@@ -84,11 +89,14 @@ void TExIconCursor::LoadFromStream(plat::TMemoryStream& stream) {
   std::vector<TExIconImagePtr> images;
   images.reserve(count);
   size_t end = kHeaderSize + count * kEntrySize;
+  uint64_t copied = 0;
   for (size_t i = 0; i < count; ++i) {
     const auto entry = data.subspan(kHeaderSize + i * kEntrySize, kEntrySize);
     const uint32_t size = plat::ReadU32(entry, 8);
     const uint32_t offset = plat::ReadU32(entry, 12);
     if (offset > data.size() || size > data.size() - offset) ChybaIkony();
+    copied += size;
+    if (copied > kMaxImageBytesPerFileByte * data.size()) ChybaIkony();
     auto image = std::make_shared<TExIconImage>(FIsIcon);
     image->SetMemoryImage(data.subspan(offset, size), entry[0], entry[1]);
     images.push_back(std::move(image));

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "hostsim/SimIcons.h"
+#include "platform/win/Clipboard.h"
 #include "platform/win/Dib.h"
 #include "platform/win/Icons.h"
 #include "platform/win/Resources.h"
@@ -19,13 +20,101 @@ using sim::MakeIconImage;
 using sim::TSimIconImage;
 
 constexpr plat::TColor kRed = 0x0000FF;
+constexpr plat::TColor kBlue = 0xFF0000;
+constexpr plat::TColor kGreen = 0x00FF00;
 constexpr plat::TColor kBackground = 0xFEFEFE;
+
+// The current image's data read as an icon reader reads it: the header, the
+// colour table, the value of each pixel and its mask bit.
+class TReadImage {
+public:
+  explicit TReadImage(const TExIconCursor& icon, size_t hotspot = 0) {
+    const auto& bytes = icon.GetImage(icon.CurrentImage()).MemoryImage().Bytes();
+    data_.assign(bytes.begin() + static_cast<ptrdiff_t>(hotspot), bytes.end());
+    valid_ = plat::IconImageLayout(data_, layout_);
+  }
+  bool Valid() const { return valid_; }
+  const plat::TBitmapInfoHeader& Header() const { return layout_.Header; }
+  const std::vector<uint8_t>& Data() const { return data_; }
+  // The colour table's entries as colours (0x00BBGGRR).
+  std::vector<plat::TColor> Table() const {
+    std::vector<plat::TColor> table;
+    for (size_t at = layout_.TableOffset; at < layout_.ColourOffset; at += 4) {
+      table.push_back(data_[at + 2] | data_[at + 1] << 8 | data_[at] << 16);
+    }
+    return table;
+  }
+  uint32_t Value(int32_t x, int32_t y) const { return Bits(layout_.ColourOffset, layout_.Header.biBitCount, x, y); }
+  bool Masked(int32_t x, int32_t y) const { return Bits(layout_.MaskOffset, 1, x, y) != 0; }
+
+private:
+  uint32_t Bits(size_t part, uint32_t bitCount, int32_t x, int32_t y) const {
+    const size_t row = part + static_cast<size_t>(layout_.Height - 1 - y) *
+                                  static_cast<size_t>(plat::DibRowBytes(layout_.Header.biWidth, bitCount));
+    const size_t bit = static_cast<size_t>(x) * bitCount;
+    if (bitCount < 8) return (data_[row + bit / 8] >> (8 - bitCount - bit % 8)) & ((1u << bitCount) - 1);
+    uint32_t value = 0;
+    for (size_t i = 0; i < bitCount / 8; ++i) value |= uint32_t{data_[row + bit / 8 + i]} << (8 * i);
+    return value;
+  }
+
+  std::vector<uint8_t> data_;
+  plat::TIconImageLayout layout_;
+  bool valid_ = false;
+};
+
+// A picture of another kind: black on the left half, green on the right.
+class TStripes : public plat::TGraphic {
+public:
+  void Draw(plat::TBitmap& canvas, const plat::TRect& rect) const override {
+    for (int32_t y = rect.Top; y < rect.Bottom; ++y) {
+      for (int32_t x = rect.Left; x < rect.Right; ++x) {
+        canvas.SetPixel(x, y, x - rect.Left < rect.Width() / 2 ? plat::clBlack : kGreen);
+      }
+    }
+  }
+  bool GetEmpty() const override { return false; }
+  int32_t GetWidth() const override { return 8; }
+  int32_t GetHeight() const override { return 8; }
+  void LoadFromStream(plat::TMemoryStream&) override {}
+  void SaveToStream(plat::TMemoryStream&) override {}
+};
+
+class TExCursor : public TExIconCursor {
+public:
+  TExCursor() : TExIconCursor(false) {}
+};
 
 class ExIconTest : public ::testing::Test {
 protected:
   void TearDown() override {
     plat::ResetResourceModules();
     plat::ResetSystemIcons();
+    plat::ResetClipboard();
+  }
+
+  // A 16 x 16 icon of the depth: red, its top row transparent.
+  static void LoadRed(TExIcon& icon, uint16_t bitCount, int32_t side = 16) {
+    plat::TMemoryStream stream = Stream(sim::IcoFile(std::vector{MakeIconImage(side, bitCount, kRed)}));
+    icon.LoadFromStream(stream);
+  }
+
+  static void ExpectShape(const TExIconCursor& icon, int32_t width, int32_t height, plat::TPixelFormat format) {
+    EXPECT_EQ(icon.GetWidth(), width);
+    EXPECT_EQ(icon.GetHeight(), height);
+    EXPECT_EQ(icon.PixelFormat(), format);
+  }
+
+  // The icon drawn over a square of the background colour.
+  static TBitmap Drawn(const TExIconCursor& icon, int32_t side, plat::TColor background) {
+    TBitmap canvas(side, side);
+    canvas.Fill(background);
+    icon.Draw(canvas, plat::Bounds(0, 0, side, side));
+    return canvas;
+  }
+
+  static size_t IndexOf(const std::vector<plat::TColor>& table, plat::TColor colour) {
+    return static_cast<size_t>(std::find(table.begin(), table.end(), colour) - table.begin());
   }
 
   // A module with one group icon "ICO" of the images.
@@ -302,6 +391,376 @@ TEST_F(ExIconTest, SavesTheCurrentImageAloneToAFile) {
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
   std::filesystem::remove(path);
   EXPECT_EQ(bytes, sim::IcoFile(std::vector{MakeIconImage(32, 24, kRed)}));
+}
+
+
+TEST_F(ExIconTest, BuildsASixteenPixelFourBitImageFromABitmapWithATransparentColour) {
+  TExIcon icon;
+  icon.SetWidth(16);
+  icon.SetHeight(16);
+  // An empty icon resized is an image of that size that hides everything.
+  EXPECT_FALSE(icon.GetEmpty());
+  EXPECT_TRUE(TReadImage(icon).Masked(7, 7));
+
+  TBitmap bitmap(16, 16);
+  bitmap.Fill(kRed);
+  for (int32_t i = 0; i < 16; ++i) {
+    bitmap.SetPixel(i, 0, kGreen);
+    bitmap.SetPixel(0, i, kGreen);
+  }
+  bitmap.SetPixel(8, 8, kBlue);
+  bitmap.SetTransparentColor(kGreen);
+  int changes = 0;
+  icon.OnChange = [&](plat::TGraphic&) { ++changes; };
+  icon.Assign(bitmap);
+  EXPECT_EQ(changes, 1);
+  ExpectShape(icon, 16, 16, plat::pf4bit);
+
+  const TReadImage image(icon);
+  ASSERT_TRUE(image.Valid());
+  EXPECT_EQ(image.Header().biHeight, 32);
+  EXPECT_EQ(image.Data().size(), 40u + 16 * 4 + 16 * 8 + 16 * 4);
+  const std::vector<plat::TColor> table = image.Table();
+  EXPECT_EQ(table, plat::SystemPalette16());
+  for (int32_t y = 0; y < 16; ++y) {
+    for (int32_t x = 0; x < 16; ++x) {
+      const bool masked = x == 0 || y == 0;
+      const plat::TColor colour = masked ? plat::clBlack : x == 8 && y == 8 ? kBlue : kRed;
+      EXPECT_EQ(image.Masked(x, y), masked) << x << "," << y;
+      EXPECT_EQ(image.Value(x, y), IndexOf(table, colour)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(ExIconTest, BuildsAThirtyTwoPixelTrueColourImageStretchingTheBitmap) {
+  TExIcon icon;
+  LoadRed(icon, 24, 32);
+  TBitmap bitmap(16, 16);
+  bitmap.Fill(kBlue);
+  for (int32_t y = 0; y < 8; ++y) {
+    for (int32_t x = 0; x < 8; ++x) bitmap.SetPixel(x, y, kBackground);
+  }
+  bitmap.SetTransparentColor(kBackground);
+  icon.Assign(bitmap);
+  ExpectShape(icon, 32, 32, plat::pf24bit);
+
+  const TReadImage image(icon);
+  ASSERT_TRUE(image.Valid());
+  for (int32_t y = 0; y < 32; ++y) {
+    for (int32_t x = 0; x < 32; ++x) {
+      const bool masked = x < 16 && y < 16;
+      EXPECT_EQ(image.Masked(x, y), masked) << x << "," << y;
+      EXPECT_EQ(image.Value(x, y), masked ? 0u : 0x0000FFu) << x << "," << y;  // blue's byte comes first
+    }
+  }
+  const TBitmap canvas = Drawn(icon, 32, kGreen);
+  EXPECT_EQ(canvas.Pixel(15, 15), kGreen);
+  EXPECT_EQ(canvas.Pixel(16, 15), kBlue);
+}
+
+TEST_F(ExIconTest, AnotherPictureIsTransparentWhereItIsBlack) {
+  TExIcon icon;
+  LoadRed(icon, 24);
+  TStripes stripes;
+  icon.Assign(&stripes);
+  const TReadImage image(icon);
+  ASSERT_TRUE(image.Valid());
+  for (int32_t x = 0; x < 16; ++x) EXPECT_EQ(image.Masked(x, 5), x < 8) << x;
+  EXPECT_EQ(image.Value(12, 5), 0x00FF00u);
+}
+
+// The icon that shared the old image keeps it whole.
+TEST_F(ExIconTest, ANewWidthOrHeightRebuildsTheCurrentImageAloneInThatSize) {
+  TExIcon icon;
+  LoadRed(icon, 4);
+  TExIcon sharer;
+  sharer.Assign(&icon);
+  const std::vector<uint8_t> shared = sharer.GetImage(0).MemoryImage().Bytes();
+  int changes = 0;
+  icon.OnChange = [&](plat::TGraphic&) { ++changes; };
+  icon.SetWidth(16);
+  EXPECT_EQ(changes, 0);
+
+  icon.SetWidth(32);
+  EXPECT_EQ(changes, 1);
+  ExpectShape(icon, 32, 16, plat::pf4bit);
+  const TReadImage wide(icon);
+  ASSERT_TRUE(wide.Valid());
+  EXPECT_EQ(wide.Table(), TReadImage(sharer).Table());
+  for (int32_t x = 0; x < 32; ++x) {
+    EXPECT_TRUE(wide.Masked(x, 0));
+    EXPECT_EQ(wide.Value(x, 0), 0u);  // the table's black
+    EXPECT_FALSE(wide.Masked(x, 15));
+    EXPECT_EQ(wide.Value(x, 15), 1u);  // the table's red
+  }
+
+  icon.SetHeight(8);
+  const TReadImage flat(icon);
+  ASSERT_TRUE(flat.Valid());
+  EXPECT_EQ(flat.Header().biHeight, 16);
+  EXPECT_TRUE(flat.Masked(31, 0));
+  EXPECT_FALSE(flat.Masked(31, 1));
+
+  ExpectShape(sharer, 16, 16, plat::pf4bit);
+  EXPECT_EQ(sharer.GetImage(0).MemoryImage().Bytes(), shared);
+
+  ExpectError<plat::EInvalidGraphic>([&] { icon.SetWidth(0); }, u"Invalid Bitmap");
+  EXPECT_EQ(icon.GetWidth(), 32);
+}
+
+// Each depth is rebuilt from the same red icon whose top row is transparent;
+// a masked pixel is the table's colour nearest to black, or 0 above 8 bits.
+TEST_F(ExIconTest, ANewPixelFormatRebuildsTheImageInItWithThatDepthsPalette) {
+  struct Case {
+    plat::TPixelFormat format;
+    uint16_t bitCount;
+    uint32_t compression;
+    std::vector<plat::TColor> table;
+    uint32_t red;
+  };
+  const std::vector<plat::TColor>& system = plat::SystemPalette16();
+  const Case cases[] = {
+      {plat::pf1bit, 1, plat::BI_RGB, {plat::clBlack, plat::clWhite}, 0},
+      {plat::pf4bit, 4, plat::BI_RGB, system, static_cast<uint32_t>(IndexOf(system, kRed))},
+      {plat::pf8bit, 8, plat::BI_RGB, Paleta256()->Entries, 5 * 36},
+      {plat::pf15bit, 16, plat::BI_RGB, {}, 0x7C00},
+      {plat::pf16bit, 16, plat::BI_BITFIELDS, {}, 0xF800},
+      {plat::pf24bit, 24, plat::BI_RGB, {}, 0xFF0000},
+      {plat::pf32bit, 32, plat::BI_RGB, {}, 0xFF0000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bitCount);
+    TExIcon icon;
+    LoadRed(icon, c.format == plat::pf4bit ? 24 : 4);
+    icon.SetPixelFormat(c.format);
+    EXPECT_EQ(icon.PixelFormat(), c.format);
+    const TReadImage image(icon);
+    ASSERT_TRUE(image.Valid());
+    EXPECT_EQ(image.Header().biBitCount, c.bitCount);
+    EXPECT_EQ(image.Header().biCompression, c.compression);
+    if (!c.table.empty()) {
+      EXPECT_EQ(image.Table(), c.table);
+    }
+    const uint32_t black = c.table.empty() ? 0 : static_cast<uint32_t>(IndexOf(c.table, plat::clBlack));
+    EXPECT_TRUE(image.Masked(3, 0));
+    EXPECT_EQ(image.Value(3, 0), black);
+    EXPECT_FALSE(image.Masked(3, 9));
+    EXPECT_EQ(image.Value(3, 9), c.red);
+
+    int changes = 0;
+    icon.OnChange = [&](plat::TGraphic&) { ++changes; };
+    icon.SetPixelFormat(c.format);
+    EXPECT_EQ(changes, 0);
+  }
+}
+
+TEST_F(ExIconTest, APalettesSizeDecidesTheDepthAndItsColourNearestToBlackFillsTheMask) {
+  TExIcon icon;
+  LoadRed(icon, 24);
+  icon.SetPalette(plat::CreatePalette({plat::clWhite, 0x202020, kRed}));
+  EXPECT_EQ(icon.PixelFormat(), plat::pf4bit);
+  TReadImage image(icon);
+  ASSERT_TRUE(image.Valid());
+  std::vector<plat::TColor> table = {plat::clWhite, 0x202020, kRed};
+  table.resize(16, plat::clBlack);
+  EXPECT_EQ(image.Table(), table);
+  EXPECT_EQ(image.Value(3, 0), 1u);
+  EXPECT_EQ(image.Value(3, 9), 2u);
+
+  std::vector<plat::TColor> seventeen(17, plat::clWhite);
+  seventeen[16] = kRed;
+  icon.SetPalette(plat::CreatePalette(seventeen));
+  EXPECT_EQ(icon.PixelFormat(), plat::pf8bit);
+  EXPECT_EQ(TReadImage(icon).Value(3, 9), 16u);
+
+  icon.SetPalette(plat::CreatePalette({kRed, plat::clWhite}));
+  EXPECT_EQ(icon.PixelFormat(), plat::pf1bit);
+  EXPECT_EQ(TReadImage(icon).Value(3, 9), 0u);
+
+  // Any other palette only drops the image's palette, which its colour table gives again.
+  const std::vector<uint8_t> bytes = icon.GetImage(0).MemoryImage().Bytes();
+  int changes = 0;
+  icon.OnChange = [&](plat::TGraphic&) { ++changes; };
+  for (const plat::HPALETTE& other :
+       {plat::HPALETTE(), plat::CreatePalette({}), plat::CreatePalette(std::vector<plat::TColor>(257, kRed))}) {
+    const plat::HPALETTE before = icon.GetPalette();
+    icon.SetPalette(other);
+    EXPECT_EQ(icon.PixelFormat(), plat::pf1bit);
+    EXPECT_EQ(icon.GetImage(0).MemoryImage().Bytes(), bytes);
+    EXPECT_NE(icon.GetPalette(), before);
+    EXPECT_EQ(icon.GetPalette()->Entries, (std::vector<plat::TColor>{kRed, plat::clWhite}));
+  }
+  EXPECT_EQ(changes, 0);
+}
+
+// Sixteen pixels wide, the mask's rows are padded to 32 bits like the colour's.
+TEST_F(ExIconTest, TheCurrentImageGoesThroughTheClipboardWithItsMask) {
+  TExIcon icon;
+  LoadRed(icon, 4);
+  const std::vector<uint8_t> data = icon.GetImage(0).MemoryImage().Bytes();
+  uint16_t format = 0;
+  std::vector<uint8_t> block;
+  plat::HPALETTE palette = Paleta2();
+  icon.SaveToClipboardFormat(format, block, palette);
+  EXPECT_EQ(format, 8);
+  EXPECT_FALSE(palette);
+  EXPECT_EQ(block.size(), data.size());
+  EXPECT_EQ(plat::ReadU32(block, 8), 16u);
+  EXPECT_EQ(icon.GetImage(0).MemoryImage().Bytes(), data);
+
+  plat::Clipboard().SetAsHandle(format, block);
+  TExIcon other;
+  other.Assign(plat::Clipboard());
+  EXPECT_EQ(other.GetImage(0).MemoryImage().Bytes(), data);
+  ExpectShape(other, 16, 16, plat::pf4bit);
+  const TBitmap canvas = Drawn(other, 16, kBackground);
+  EXPECT_EQ(canvas.Pixel(3, 0), kBackground);
+  EXPECT_EQ(canvas.Pixel(3, 1), kRed);
+}
+
+TEST_F(ExIconTest, AClipboardBitmapWithoutAMaskHidesNothing) {
+  const std::vector<uint8_t> data = MakeIconImage(16, 24, kRed).Data;
+  std::vector<uint8_t> block(data.begin(), data.begin() + 40 + 16 * 48);
+  plat::WriteU32(block, 8, 16);
+  plat::Clipboard().SetAsHandle(plat::CF_DIB, block);
+  TExIcon icon;
+  icon.Assign(plat::Clipboard());
+  const TReadImage image(icon);
+  ASSERT_TRUE(image.Valid());
+  EXPECT_EQ(image.Header().biHeight, 32);
+  EXPECT_EQ(image.Data().size(), block.size() + 16 * 4);
+  for (int32_t x = 0; x < 16; ++x) EXPECT_FALSE(image.Masked(x, 0));
+
+  plat::Clipboard().SetAsText(u"text");
+  icon.Assign(plat::Clipboard());
+  icon.LoadFromClipboardFormat(2, block, nullptr);
+  EXPECT_EQ(TReadImage(icon).Data(), image.Data());
+}
+
+TEST_F(ExIconTest, AClipboardBitmapThatCannotBeReadIsRefused) {
+  const std::vector<uint8_t> data = MakeIconImage(16, 24, kRed).Data;
+  std::vector<uint8_t> good(data.begin(), data.begin() + 40 + 16 * 48);
+  plat::WriteU32(good, 8, 16);
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> spoil;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {"shorter than a header", [](auto& b) { b.resize(39); }, u"Invalid Bitmap"},
+      {"colour bits cut short", [](auto& b) { b.pop_back(); }, u"Invalid Bitmap"},
+      {"rows from the top down", [](auto& b) { plat::WriteU32(b, 8, static_cast<uint32_t>(-16)); }, u"Invalid Bitmap"},
+      {"a larger header", [](auto& b) { plat::WriteU32(b, 0, 124); }, u"Invalid Bitmap"},
+      {"run-length compressed", [](auto& b) { plat::WriteU32(b, 16, 2); }, u"Invalid Bitmap"},
+      {"an unknown depth", [](auto& b) { b[14] = 7; }, u"Pixel Format Not Valid for Icons or Cursors"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> block = good;
+    c.spoil(block);
+    TExIcon icon;
+    ExpectError<plat::EInvalidGraphic>([&] { icon.LoadFromClipboardFormat(plat::CF_DIB, block, nullptr); }, c.text);
+    EXPECT_TRUE(icon.GetEmpty());
+  }
+}
+
+TEST_F(ExIconTest, AdoptsASystemIconAndMakesItsDataFromIt) {
+  TBitmap bitmap(16, 16);
+  bitmap.Fill(kRed);
+  for (int32_t x = 0; x < 16; ++x) bitmap.SetPixel(x, 0, kGreen);
+  const plat::HICON handle = plat::CreateIconFromBitmap(bitmap, kGreen);
+  TExIcon icon;
+  icon.SetHandle(handle);
+  EXPECT_EQ(icon.Handle(), handle);
+  EXPECT_FALSE(icon.GetEmpty());
+  ExpectShape(icon, 16, 16, plat::pf24bit);
+
+  const TReadImage image(icon);
+  ASSERT_TRUE(image.Valid());
+  EXPECT_EQ(image.Header().biBitCount, 24);
+  for (int32_t x = 0; x < 16; ++x) {
+    EXPECT_TRUE(image.Masked(x, 0));
+    EXPECT_FALSE(image.Masked(x, 1));
+    EXPECT_EQ(image.Value(x, 1), 0xFF0000u);  // red's byte comes last
+  }
+  EXPECT_EQ(Saved(icon).size(), 22 + image.Data().size());
+
+  // The image owns the icon: it goes with the image.
+  icon.Assign(nullptr);
+  EXPECT_FALSE(plat::IsIcon(handle));
+}
+
+TEST_F(ExIconTest, AMonochromeIconOrNoIconIsNoBitmapToAdopt) {
+  plat::TIconInfo info;
+  info.Mask = TBitmap(16, 32, plat::pf1bit);
+  const plat::HICON monochrome = plat::CreateIconIndirect(info);
+  TExIcon icon;
+  LoadRed(icon, 4);
+  for (plat::HICON handle : {monochrome, plat::HICON{0}, monochrome + 1}) {
+    ExpectError<plat::EInvalidGraphic>([&] { icon.SetHandle(handle); }, u"Invalid Bitmap");
+    EXPECT_EQ(icon.PixelFormat(), plat::pf4bit);
+  }
+  EXPECT_TRUE(plat::IsIcon(monochrome));
+}
+
+TEST_F(ExIconTest, ACursorImageBuiltFromABitmapKeepsRoomForItsHotspot) {
+  TExCursor cursor;
+  cursor.GetImage(0).SetSize(16, 16);
+  cursor.GetImage(0).SetPixelFormat(plat::pf24bit);
+  TBitmap bitmap(16, 16);
+  bitmap.Fill(kRed);
+  bitmap.SetPixel(0, 0, kGreen);
+  bitmap.SetTransparentColor(kGreen);
+  cursor.Assign(bitmap);
+  const auto& bytes = cursor.GetImage(0).MemoryImage().Bytes();
+  EXPECT_EQ(plat::ReadU32(bytes, 0), 0u);
+  const TReadImage image(cursor, 4);
+  ASSERT_TRUE(image.Valid());
+  EXPECT_TRUE(image.Masked(0, 0));
+  EXPECT_EQ(image.Value(1, 0), 0xFF0000u);
+
+  uint16_t format = 0;
+  std::vector<uint8_t> block;
+  plat::HPALETTE palette;
+  cursor.SaveToClipboardFormat(format, block, palette);
+  EXPECT_EQ(block, [&] {
+    std::vector<uint8_t> dib = image.Data();
+    plat::WriteU32(dib, 8, 16);
+    return dib;
+  }());
+}
+
+// An .ico file of `count` entries that all point at the one image after them.
+std::vector<uint8_t> RepeatedImageFile(const TSimIconImage& image, size_t count) {
+  std::vector<uint8_t> file;
+  plat::AppendU16(file, 0);
+  plat::AppendU16(file, 1);
+  plat::AppendU16(file, static_cast<uint32_t>(count));
+  for (size_t i = 0; i < count; ++i) {
+    file.insert(file.end(), {static_cast<uint8_t>(image.Side), static_cast<uint8_t>(image.Side), 0, 0});
+    plat::AppendU16(file, 1);
+    plat::AppendU16(file, image.BitCount);
+    plat::AppendU32(file, static_cast<uint32_t>(image.Data.size()));
+    plat::AppendU32(file, static_cast<uint32_t>(6 + 16 * count));
+  }
+  file.insert(file.end(), image.Data.begin(), image.Data.end());
+  return file;
+}
+
+// Twenty thousand entries at one image would be more than a thousand times
+// the file in copies.
+TEST_F(ExIconTest, AFileWhoseEntriesRepeatOneImageFarBeyondItsSizeIsRefused) {
+  const TSimIconImage image = MakeIconImage(48, 32, kRed);
+  TExIcon icon;
+  plat::TMemoryStream flood = Stream(RepeatedImageFile(image, 20000));
+  ExpectError<plat::EInvalidGraphic>([&] { icon.LoadFromStream(flood); }, u"Invalid Icon or Cursor");
+  EXPECT_EQ(icon.ImageCount(), 1);
+  EXPECT_TRUE(icon.GetEmpty());
+
+  plat::TMemoryStream twice = Stream(RepeatedImageFile(image, 2));
+  icon.LoadFromStream(twice);
+  EXPECT_EQ(icon.ImageCount(), 2);
+  EXPECT_EQ(icon.GetImage(1).MemoryImage().Size(), image.Data.size());
 }
 
 }  // namespace
