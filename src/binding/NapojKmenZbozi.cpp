@@ -42,13 +42,15 @@ void TObjNapojKmenZbozi::InitZbytek(plat::TBitBtn* aBtnZmenaVari, TJakZobrazitVa
 }
 
 void TObjNapojKmenZbozi::vymazZobrazeni(TComboContrN* Sender) {
+  const TZivot::TSvedek zivy = svedek();
   TObjNapojStandard::vymazZobrazeni(Sender);
-  if (BtnZmenaVari != nullptr) BtnZmenaVari->SetEnabled(false);
+  if (zivy && BtnZmenaVari != nullptr) BtnZmenaVari->SetEnabled(false);
 }
 
 void TObjNapojKmenZbozi::napln(bool sFiltrem) {
+  const TZivot::TSvedek zivy = svedek();
   TObjNapojStandard::napln(sFiltrem);
-  if (!fieldID->isNull() && BtnZmenaVari != nullptr) MenuVarianty_Popup();
+  if (zivy && !fieldID->isNull() && BtnZmenaVari != nullptr) MenuVarianty_Popup();
 }
 
 void TObjNapojKmenZbozi::MenuVarianty_Popup() {

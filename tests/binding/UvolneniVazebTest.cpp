@@ -117,18 +117,40 @@ TEST_F(UvolneniVazebTest, ABindingFreedByTheChangeHandlerOfItsOwnEventStopsThere
 
 // The window's show refills every binding: the first drops the key of a
 // deleted record, its handler frees both, and the second is never refilled.
+// The goods binding goes on with its variant button after clearing its
+// combos, so it must stop there too.
 TEST_F(UvolneniVazebTest, TheRefillOnShowEndsWhenAHandlerFreesTheBindings) {
-  host_->Database.OnExact(u"SELECT CisloOrg FROM TabCisOrg WHERE ID=16 ", sim::SimResult{{u"CisloOrg"}, {}});
-  TLocalField druhy(plat::Variant(int32_t{15}), false, {});
-  auto okno = Okno([&](TNapoj& n, plat::TCustomForm& f, TOvladaceOkna& o) {
-    o.Klic->SetAsInteger(16);
-    n.napoj_CisOrgDB(&f, 30, u"", u"", o.C1, nullptr, u"Klic", o.Zdroj, Uvolni(n));
-    n.napoj_CisOrgFr(&f, 30, u"", u"", o.C2, nullptr, &druhy);
-  });
-  host_->Log.Clear();
-  okno->ShowModal();
-  OverKlid(*okno);
-  EXPECT_EQ(Sql(), std::vector<String>{u"SELECT CisloOrg FROM TabCisOrg WHERE ID=16 "});
+  struct TPrvni {
+    std::string Nazev;
+    String Naplneni;
+    std::function<void(TNapoj&, plat::TCustomForm&, TOvladaceOkna&, TProcZmena)> Registrace;
+  };
+  const TPrvni prvni[] = {
+      {"an organisation", u"SELECT CisloOrg FROM TabCisOrg WHERE ID=16 ",
+       [](TNapoj& n, plat::TCustomForm& f, TOvladaceOkna& o, TProcZmena uvolni) {
+         n.napoj_CisOrgDB(&f, 30, u"", u"", o.C1, nullptr, u"Klic", o.Zdroj, std::move(uvolni));
+       }},
+      {"goods with their variant button", u"SELECT SkupZbo FROM TabKmenZbozi WHERE ID=16 ",
+       [](TNapoj& n, plat::TCustomForm& f, TOvladaceOkna& o, TProcZmena uvolni) {
+         n.napoj_KmenZboziDB(&f, 30, u"", u"", o.C1, nullptr, nullptr, nullptr, o.Varianty, u"Klic", o.Zdroj, jzvAno,
+                             std::move(uvolni));
+       }},
+  };
+  for (const TPrvni& p : prvni) {
+    SCOPED_TRACE(p.Nazev);
+    uvolneni_ = 0;
+    host_->Database.OnExact(p.Naplneni, sim::SimResult{{u"Kod"}, {}});
+    TLocalField druhy(plat::Variant(int32_t{15}), false, {});
+    auto okno = Okno([&](TNapoj& n, plat::TCustomForm& f, TOvladaceOkna& o) {
+      o.Klic->SetAsInteger(16);
+      p.Registrace(n, f, o, Uvolni(n));
+      n.napoj_CisOrgFr(&f, 30, u"", u"", o.C2, nullptr, &druhy);
+    });
+    host_->Log.Clear();
+    okno->ShowModal();
+    OverKlid(*okno);
+    EXPECT_EQ(Sql(), std::vector<String>{p.Naplneni});
+  }
 }
 
 // Reloading the keys tells the window of a changed field; its handler frees
