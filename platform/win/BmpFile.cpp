@@ -12,14 +12,10 @@ namespace plat {
 
 namespace {
 
-constexpr uint32_t kFileBitCount = 24;
+constexpr TPixelFormat kFileFormat = pf24bit;
 constexpr uint16_t kFileType = 0x4D42;  // "BM"
-constexpr uint32_t kPlanes = 1;
+// A 24-bit bitmap has no colour table: the bits follow the information header.
 constexpr uint32_t kBitsOffset = kBitmapFileHeaderSize + kBitmapInfoHeaderSize;
-constexpr int kRedShift = 0;
-constexpr int kGreenShift = 8;
-constexpr int kBlueShift = 16;
-constexpr uint32_t kByteMask = 0xFF;
 
 void AppendFileHeader(std::vector<uint8_t>& bytes, uint32_t fileSize) {
   AppendU16(bytes, kFileType);
@@ -28,42 +24,14 @@ void AppendFileHeader(std::vector<uint8_t>& bytes, uint32_t fileSize) {
   AppendU32(bytes, kBitsOffset);
 }
 
-// No resolution and no colour table: a 24-bit bitmap needs neither.
-void AppendInfoHeader(std::vector<uint8_t>& bytes, const TBitmap& bitmap, uint32_t imageSize) {
-  AppendU32(bytes, kBitmapInfoHeaderSize);
-  AppendU32(bytes, static_cast<uint32_t>(bitmap.Width()));
-  AppendU32(bytes, static_cast<uint32_t>(bitmap.Height()));
-  AppendU16(bytes, kPlanes);
-  AppendU16(bytes, kFileBitCount);
-  AppendU32(bytes, BI_RGB);
-  AppendU32(bytes, imageSize);
-  AppendU32(bytes, 0);  // horizontal resolution
-  AppendU32(bytes, 0);  // vertical resolution
-  AppendU32(bytes, 0);  // colours used
-  AppendU32(bytes, 0);  // colours important
-}
-
-void AppendRow(std::vector<uint8_t>& bytes, const TBitmap& bitmap, int32_t y, size_t rowBytes) {
-  const size_t end = bytes.size() + rowBytes;
-  for (int32_t x = 0; x < bitmap.Width(); ++x) {
-    const auto colour = static_cast<uint32_t>(bitmap.Pixel(x, y));
-    bytes.push_back(static_cast<uint8_t>((colour >> kBlueShift) & kByteMask));
-    bytes.push_back(static_cast<uint8_t>((colour >> kGreenShift) & kByteMask));
-    bytes.push_back(static_cast<uint8_t>((colour >> kRedShift) & kByteMask));
-  }
-  bytes.resize(end, 0);
-}
-
 }  // namespace
 
 std::vector<uint8_t> BitmapFileBytes(const TBitmap& bitmap) {
-  const auto rowBytes = static_cast<size_t>(DibRowBytes(bitmap.Width(), kFileBitCount));
-  const size_t imageSize = rowBytes * static_cast<size_t>(bitmap.Height());
+  const std::vector<uint8_t> dib = BitmapToDib(bitmap, kFileFormat, HPALETTE());
   std::vector<uint8_t> bytes;
-  bytes.reserve(kBitsOffset + imageSize);
-  AppendFileHeader(bytes, static_cast<uint32_t>(kBitsOffset + imageSize));
-  AppendInfoHeader(bytes, bitmap, static_cast<uint32_t>(imageSize));
-  for (int32_t y = bitmap.Height() - 1; y >= 0; --y) AppendRow(bytes, bitmap, y, rowBytes);
+  bytes.reserve(kBitmapFileHeaderSize + dib.size());
+  AppendFileHeader(bytes, static_cast<uint32_t>(kBitmapFileHeaderSize + dib.size()));
+  bytes.insert(bytes.end(), dib.begin(), dib.end());
   return bytes;
 }
 
