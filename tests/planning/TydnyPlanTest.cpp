@@ -26,7 +26,8 @@ struct Tyden {
   year_month_day StartTydne, KonTydne;
 };
 
-// The rows of #WeekNums after the walk from `od` to `do_` (nullopt: NULL).
+// The rows of #WeekNums after the walk from `od` to `do_` (nullopt: NULL); a
+// NULL left in a row raises.
 std::vector<Tyden> Projdi(std::optional<year_month_day> od, std::optional<year_month_day> do_) {
   const std::vector<Token> t = sqltest::Tokeny(plat::ToUtf8(SqlBody(u"GEP_NapoctiTydnyPlan")));
   // The walk: from its first SET of the day variable to the procedure's last END.
@@ -44,8 +45,9 @@ std::vector<Tyden> Projdi(std::optional<year_month_day> od, std::optional<year_m
   beh.Proved(t, static_cast<std::size_t>(zacatek - t.begin()), t.size() - 1);
   std::vector<Tyden> tydny;
   for (auto& radek : beh.tabulky["#WEEKNUMS"])
-    tydny.push_back({*radek["WK"], *radek["ROK"], year_month_day{sys_days{days{*radek["STARTTYDNE"]}}},
-                     year_month_day{sys_days{days{*radek["KONTYDNE"]}}}});
+    tydny.push_back({radek["WK"].value(), radek["ROK"].value(),
+                     year_month_day{sys_days{days{radek["STARTTYDNE"].value()}}},
+                     year_month_day{sys_days{days{radek["KONTYDNE"].value()}}}});
   return tydny;
 }
 
