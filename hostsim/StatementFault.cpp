@@ -56,6 +56,8 @@ FaultVerdict FaultVerdict::Of(const StatementFault& fault, const SimLog& log, si
 std::string FaultVerdict::Json(const StatementFault& fault, const std::string& expect) const {
   return nlohmann::json{{"call", fault.Call},
                         {"statement", fault.Statement},
+                        {"overview", Overview},
+                        {"command", Command},
                         {"reached", Reached},
                         {"result", Failed ? "fail" : "ok"},
                         {"textShown", TextShown},

@@ -6,6 +6,7 @@
 // over every statement reads.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,17 @@ struct FaultVerdict {
   bool Failed = false;
   bool TextShown = false;  // in the call's error, a message, an error or a message box
   String Sql;              // the statement that failed
+  // The command the call ran: the host's overview and command ID, which the
+  // sweep's list of sound recoveries names.
+  int32_t Overview = 0;
+  int32_t Command = 0;
 
   // From what the call did: its events from `firstEvent` on, the texts of the
   // message boxes it showed, and its error text when it failed.
   static FaultVerdict Of(const StatementFault& fault, const SimLog& log, size_t firstEvent,
                          const std::vector<String>& messageBoxes, bool failed, const String& error);
-  // {"call":C,"statement":N,"reached":B,"result":"fail"|"ok","textShown":B,"expect":E,"sql":S}
+  // {"call":C,"statement":N,"overview":O,"command":K,"reached":B,"result":"fail"|"ok","textShown":B,
+  //  "expect":E,"sql":S}
   std::string Json(const StatementFault& fault, const std::string& expect) const;
 };
 

@@ -152,8 +152,10 @@ bool RunCall(const CallContext& context, const sim::ScenarioCall& call, int numb
     // The user's steps were written for the call without the fault: a window
     // may not have opened, or opened with other contents.
     for (const std::string& fault : userFaults) std::cout << "  not done: " << fault << "\n";
-    const auto verdict =
+    auto verdict =
         sim::FaultVerdict::Of(context.fault, host.Log, firstEvent, context.messageBoxes, FAILED(result), failure);
+    verdict.Overview = host.State.BrowseId;
+    verdict.Command = host.State.CommandId;
     std::cout << "fault: " << verdict.Json(context.fault, call.Expect) << "\n";
     return leftovers.empty();
   }

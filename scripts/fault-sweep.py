@@ -11,12 +11,13 @@ again with --fail-statement C:N under the sanitizers. Each run must:
     call left a transaction or a window open or SQL unanswered;
   - reach the statement (the call without the fault sent it);
   - fail the call with the database's text in its error or shown to the user,
-    unless the statement is on ALLOWED for the scenario: then the call's result
-    must be what the scenario expects of it.
+    unless the statement is on ALLOWED for the call's command: then the call's
+    result must be what the scenario expects of it.
 """
 
 import argparse
 import concurrent.futures
+import fnmatch
 import json
 import os
 import re
@@ -24,28 +25,32 @@ import subprocess
 import sys
 from pathlib import Path
 
-# Statements whose failure the module rightly gets over, keyed by scenario
-# (a file name pattern) and statement (a pattern searched in its SQL). Such a
-# call must end as the scenario expects it to; when `shown`, the database's
-# text must still have reached the user. Keep it small; each entry says why.
+# Statements whose failure the module rightly gets over, keyed by the command
+# of the call ("OVERVIEW/COMMAND" as the host gives them, a shell pattern) and
+# by what the statement is (a pattern searched in its SQL), so that every
+# scenario of the same command is judged alike. Such a call must end as the
+# scenario expects it to; when `shown`, the database's text must still have
+# reached the user. Keep it small; each entry says why. The commands of the
+# host's overviews are the rows of TabExtKom that the examples give them
+# (the plan editor 1301 and the order tree 1302 on the orders, 59).
 ALLOWED = [
     # Every call reads the user's icon set; any error there sets it to 0, the
     # default set, and the call goes on without a word.
-    ("*", r"^SELECT SadaIkonek FROM ", False),
+    ("*/*", r"^SELECT SadaIkonek FROM ", False),
     # The order tree's query failing is shown through the host's error dialog
     # and the window opens with an empty tree.
-    ("orders-order-tree.json", r"^exec GEP_GenerujStromZak ", True),
+    ("59/1302", r"^exec GEP_GenerujStromZak ", True),
     # In the plan editor, the proposal of dates and the save run in the
     # window's handlers: the host reports the error (the save batch rolls
     # itself back) and the window stays open; the command then refreshes the
     # overview and ends normally.
-    ("orders-plan-editor.json", r"^IF OBJECT_ID\('tempdb\.\.#GtabPlanData'\) ", True),
-    ("orders-plan-editor.json", r"^DECLARE @XactAbort int = @@OPTIONS & 16384\rSET XACT_ABORT ON\rBEGIN TRY\r", True),
-    # An attended installation runs in its window's handlers: a failure ends
-    # the run (the version stays unfinished) and the host shows the text;
-    # the call itself ends normally. Statements before the window fail it.
-    ("installer-empty-database.json", r"", True),
-    ("installer-current-version.json", r"", True),
+    ("59/1301", r"^IF OBJECT_ID\('tempdb\.\.#GtabPlanData'\) ", True),
+    ("59/1301", r"^DECLARE @XactAbort int = @@OPTIONS & 16384\rSET XACT_ABORT ON\rBEGIN TRY\r", True),
+    # An attended installation (command -1 of the plug-in list) runs in its
+    # window's handlers: a failure ends the run (the version stays unfinished)
+    # and the host shows the text; the call itself ends normally. Statements
+    # before the window fail it.
+    ("871/-1", r"", True),
 ]
 
 SANITIZER_REPORT = re.compile(r"Sanitizer|runtime error:")
@@ -73,15 +78,16 @@ def run_sim(args, scenario, *options):
         return subprocess.CompletedProcess(command, TIMED_OUT, output, f"{TIMED_OUT} after {RUN_TIMEOUT} s\n")
 
 
-def allowance(scenario, sql):
+def allowance(verdict):
     """None, or whether the database's text must still be shown."""
-    for pattern, statement, shown in ALLOWED:
-        if Path(scenario.name).match(pattern) and re.search(statement, sql):
+    command = f"{verdict['overview']}/{verdict['command']}"
+    for commands, statement, shown in ALLOWED:
+        if fnmatch.fnmatchcase(command, commands) and re.search(statement, verdict["sql"]):
             return shown
     return None
 
 
-def judge(scenario, run):
+def judge(run):
     """The faults of one run with a failed statement; empty when it is sound."""
     faults = []
     if SANITIZER_REPORT.search(run.stderr):
@@ -98,7 +104,7 @@ def judge(scenario, run):
         return faults + ["the call did not send the statement"]
     if verdict["result"] == "fail" and verdict["textShown"]:
         return faults
-    shown = allowance(scenario, verdict["sql"])
+    shown = allowance(verdict)
     if shown is None:
         faults.append("the call " + ("failed without the database's text" if verdict["result"] == "fail"
                                      else "succeeded"))
@@ -123,7 +129,7 @@ def sweep(args, scenario):
         runs = list(pool.map(lambda fault: run_sim(args, scenario, "--fail-statement", fault), faults))
     unsound = 0
     for fault, run in zip(faults, runs):
-        problems = judge(scenario, run)
+        problems = judge(run)
         print(f"{scenario.name} statement {fault}: {'; '.join(problems) if problems else 'sound'}")
         if problems:
             unsound += 1

@@ -46,9 +46,10 @@ class TAutoClass : public TAutoObject {
 public:
   using TReader = std::function<AutoVariant(T&, TAutoArgs)>;
   using TWriter = std::function<void(T&, TAutoArgs, const AutoVariant&)>;
+  // A read-only member leaves Write out of its table entry.
   struct TMember {
-    TReader Read;
-    TWriter Write;
+    TReader Read{};
+    TWriter Write{};
   };
   using TMembers = std::unordered_map<String, TMember>;
 

@@ -24,7 +24,8 @@ constexpr size_t RadkuVPrikazu = 30;
 constexpr uint32_t PosledniHlaskaJadra = 5049999;
 constexpr char16_t SkupinaJadra[] = u"Tarvos Core";
 constexpr size_t UvodRadku = 6;  // CR and "UNION" before the first row
-constexpr int32_t UlozenyJazyk = -2;
+// Asks for the user's own languages as this call read them, to go back to after the registration.
+constexpr int32_t JazykUzivatele = -2;
 constexpr int32_t ZadnyDruhyJazyk = -1;
 
 constexpr std::array<int32_t, 38> Jazyky{0,    1,    4,    6,    7,    8,    9,    10,   11,   12,
@@ -93,10 +94,10 @@ void RegistraceHlasek(TSeznamyRegistraci& seznamy, const Tarvos& tarvos, const s
   try {
     PrikazyHlasek(seznamy, tarvos, hlasky);
   } catch (...) {
-    NastavJazyky(tarvos, UlozenyJazyk, UlozenyJazyk);
+    NastavJazyky(tarvos, JazykUzivatele, JazykUzivatele);
     throw;
   }
-  NastavJazyky(tarvos, UlozenyJazyk, UlozenyJazyk);
+  NastavJazyky(tarvos, JazykUzivatele, JazykUzivatele);
 }
 
 void RegistraceHlasek(TSeznamyRegistraci& seznamy, const Tarvos& tarvos) {

@@ -113,7 +113,8 @@ void TdmProjekty::ActionExpHarmExecute() {
         if (zapsano)
           seznam->EditLastRadek(TAkceList::FStOk, {kSloupecPrubehu}, {u"Dokončeno!"});
         else
-          seznam->EditLastRadek(TAkceList::FStError, {}, {});
+          seznam->EditLastRadek(TAkceList::FStError, {kSloupecPrubehu},
+                                {u"Projekt nemá harmonogram k exportu - nelze generovat!"});
       }
     }
   } catch (...) {

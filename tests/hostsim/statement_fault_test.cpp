@@ -130,11 +130,14 @@ TEST_F(FaultVerdictTest, TheDatabasesTextCountsWhereverItReachedTheUser) {
 }
 
 TEST_F(FaultVerdictTest, NamesTheFailedStatementAndTheResultInJson) {
-  const sim::FaultVerdict verdict = Verdict(true, text_);
+  sim::FaultVerdict verdict = Verdict(true, text_);
   EXPECT_TRUE(verdict.Reached);
   EXPECT_EQ(verdict.Sql, u"SELECT 2");
+  verdict.Overview = 871;
+  verdict.Command = -1;
   EXPECT_EQ(verdict.Json(fault_, "ok"),
-            R"({"call":1,"expect":"ok","reached":true,"result":"fail","sql":"SELECT 2","statement":2,"textShown":true})");
+            R"({"call":1,"command":-1,"expect":"ok","overview":871,"reached":true,"result":"fail","sql":"SELECT 2",)"
+            R"("statement":2,"textShown":true})");
   const sim::StatementFault later{1, 3};
   EXPECT_FALSE(sim::FaultVerdict::Of(later, host_->Log, 0, {}, false, u"").Reached);
 }

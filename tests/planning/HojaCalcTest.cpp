@@ -79,7 +79,9 @@ TEST_F(HojaCalcTest, StartsTheApplicationsInTheirOrderOrRaisesWhenNoneStarts) {
     THojaCalc hoja(p.pozadovany, false);
     EXPECT_EQ(hoja.GetTipo(), p.vysledek);
     EXPECT_TRUE(hoja.DocLoaded());
-    if (p.vysledek == thcExcel) EXPECT_EQ(starty, p.starty);
+    if (p.vysledek == thcExcel) {
+      EXPECT_EQ(starty, p.starty);
+    }
   }
   plat::UnregisterAutoServer(kExcel);
   plat::UnregisterAutoServer(kCalc);

@@ -19,6 +19,7 @@
 #include "src/planning/pdmProjekty.h"
 #include "src/planning/pdmTridy.h"
 #include "src/planning/pfrExpHarm.h"
+#include "src/ui/frAkceList.h"
 #include "tests/planning/ZakazkaPodpora.h"
 #include "tests/support/XlsxDump.h"
 
@@ -239,16 +240,25 @@ TEST_F(ProjektyTest, ExportByTasksNamesItsFileAndHeadersSo) {
   EXPECT_TRUE(list["cells"]["A2"]["bold"].get<bool>());
 }
 
+// The list's last entry as the user sees it when the export ends: its state
+// and the text of its "Průběh" column; no entry when no list is shown.
 TEST_F(ProjektyTest, ExportEndsWithoutAFileWhenCancelledOrNotPossible) {
+  const String bezTerminu = u"Projekt nemá vyplněné plánované zahájení nebo ukončení - nelze generovat!";
+  const String bezHarmonogramu = u"Projekt nemá harmonogram k exportu - nelze generovat!";
   const struct {
     const char* nazev;
     bool potvrdit, slozka;
     std::optional<int32_t> bezTerminu;  // nullopt: the project is not found
+    bool hlavicka;                      // the header query answers a row
+    int32_t stav;
+    String prubeh;
   } pripady[] = {
-      {"options cancelled", false, true, 0},
-      {"folder cancelled", true, false, 0},
-      {"no project row", true, true, std::nullopt},
-      {"project without plan dates", true, true, 1},
+      {"options cancelled", false, true, 0, true, TAkceList::FStNic, u""},
+      {"folder cancelled", true, false, 0, true, TAkceList::FStNic, u""},
+      {"no project row", true, true, std::nullopt, true, TAkceList::FStNic, u""},
+      {"project without plan dates", true, true, 1, true, TAkceList::FStError, bezTerminu},
+      // Last: the empty header answer stays for the cases after it.
+      {"no header row", true, true, 0, false, TAkceList::FStError, bezHarmonogramu},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazev);
@@ -259,8 +269,21 @@ TEST_F(ProjektyTest, ExportEndsWithoutAFileWhenCancelledOrNotPossible) {
       Projekt(*p.bezTerminu);
     else
       host_->Database.OnPattern("^SELECT ID, isnull\\(CisloZakazky,''\\)", sim::SimResult{{u"ID", u"C", u"F"}, {}});
+    if (!p.hlavicka)
+      host_->Database.OnPattern("^SELECT CisloZakazky, Nazev", sim::SimResult{{u"c", u"n", u"z", u"o"}, {}});
+    int32_t stav = TAkceList::FStNic;
+    String prubeh;
+    Uzivatel([&](plat::TCustomForm& okno) {
+      if (auto* moznosti = dynamic_cast<TfrmExpHarm*>(&okno); moznosti && potvrdit_) moznosti->btnOK->Click();
+      if (auto* seznam = dynamic_cast<TAkceList*>(&okno)) {
+        stav = seznam->GetStavLastRadek();
+        prubeh = seznam->GetDataLastRadek(1);
+      }
+    });
     Spust();
     EXPECT_TRUE(Soubory().empty());
+    EXPECT_EQ(stav, p.stav);
+    EXPECT_EQ(plat::ToUtf8(prubeh), plat::ToUtf8(p.prubeh));
   }
 }
 

@@ -385,6 +385,26 @@ TEST_F(SqlTela, RowsThatCouldComeInAnyOrderAreOrderedByAKey) {
 }
 
 // ---------------------------------------------------------------------------
+// Lists joined as XML.
+
+// A list joined with FOR XML PATH comes back as a value of the typed XML, so
+// that every character of a name (a CR, "&", "<") comes back as stored; no
+// body decodes entities by hand.
+TEST_F(SqlTela, AListJoinedAsXmlIsReadBackAsItsValue) {
+  const std::string cteni = Normalne(sqltest::Tokeny("FOR XML PATH(''), TYPE).value('.', 'nvarchar(max)')"));
+  const std::string spojeni = Normalne(sqltest::Tokeny("FOR XML PATH"));
+  size_t seznamu = 0;
+  for (const std::u16string_view jmeno : SqlBodyNames()) {
+    const std::string text = Normalne(TokenyTela(jmeno));
+    for (size_t i = text.find(spojeni); i != std::string::npos; i = text.find(spojeni, i + 1), ++seznamu)
+      EXPECT_EQ(text.compare(i, cteni.size(), cteni), 0) << plat::ToUtf8(jmeno);
+    for (const char* entita : {"&lt;", "&gt;", "&amp;", "&#"})
+      EXPECT_EQ(plat::ToUtf8(SqlBody(jmeno)).find(entita), std::string::npos) << plat::ToUtf8(jmeno) << " " << entita;
+  }
+  EXPECT_EQ(seznamu, 2u) << "the responsible persons of both export procedures";
+}
+
+// ---------------------------------------------------------------------------
 // Leaving out changes.
 
 // A name with "ZMĚN" marks a change; the test is CHARINDEX over the name

@@ -7,14 +7,17 @@ All *.sql files of the folder are copied (masked, see below) into one temporary
 folder and parsed by a single sqlfluff process, because starting sqlfluff costs
 more than parsing. Any unparsable section fails the check with its file and line.
 
-Masks. The installed sqlfluff (1.4.5) lacks two T-SQL constructs, so these, and
-nothing else, are rewritten before parsing. Each mask keeps the line count, so
-reported lines match the original file:
+Masks. The installed sqlfluff (1.4.5) lacks a few T-SQL constructs, so these,
+and nothing else, are rewritten before parsing. Each mask keeps the line count,
+so reported lines match the original file:
   1. A line that holds only a label ("Chyba:") becomes  PRINT 'Chyba'
      (the grammar has no labels).
   2. "GOTO label" becomes  RETURN  (the grammar has no GOTO).
   3. "IF UPDATE(column)" becomes  IF 1=1  (the grammar does not know UPDATE()
      as the trigger's column test).
+  4. "FOR XML PATH(''), TYPE).value('.', 'nvarchar(max)')", a list joined as
+     XML and read back as text, becomes  FOR XML PATH(''))  (the grammar knows
+     neither the TYPE directive nor the xml method on a subquery).
 """
 
 import json
@@ -28,6 +31,8 @@ from pathlib import Path
 LABEL_LINE = re.compile(r"^(\s*)([A-Za-z_][A-Za-z0-9_]*):\s*$", re.MULTILINE)
 GOTO = re.compile(r"\bGOTO\s+[A-Za-z_][A-Za-z0-9_]*", re.IGNORECASE)
 IF_UPDATE = re.compile(r"\bIF\s+UPDATE\s*\(\s*[\w\[\]]+\s*\)", re.IGNORECASE)
+XML_VALUE = re.compile(r"\bFOR\s+XML\s+PATH\s*\(\s*''\s*\)\s*,\s*TYPE\s*\)\s*"
+                       r"\.value\s*\(\s*'\.'\s*,\s*'nvarchar\(max\)'\s*\)", re.IGNORECASE)
 
 FAILED_SEGMENTS = ("unparsable", "unlexable")
 
@@ -35,6 +40,7 @@ FAILED_SEGMENTS = ("unparsable", "unlexable")
 def mask(text):
     text = LABEL_LINE.sub(lambda m: f"{m.group(1)}PRINT '{m.group(2)}'", text)
     text = GOTO.sub("RETURN", text)
+    text = XML_VALUE.sub(lambda m: "FOR XML PATH(''))" + "\n" * m.group(0).count("\n"), text)
     return IF_UPDATE.sub("IF 1=1", text)
 
 

@@ -53,7 +53,7 @@ BEGIN
       LEFT OUTER JOIN TabCisZam C ON C.Cislo = S4.Zodpovida
       LEFT OUTER JOIN TabGprProjektyParametry R ON R.ID = S4.ID
       OUTER APPLY (
-        SELECT REPLACE(REPLACE(REPLACE(STUFF((
+        SELECT STUFF((
                  SELECT N'; ' + j.Jmeno
                  FROM (SELECT ISNULL(RTRIM(cz.PrijmeniJmenoTituly), vz.Nazev) AS Jmeno
                        FROM TabGprUlohy T
@@ -70,8 +70,8 @@ BEGIN
                  WHERE j.Jmeno IS NOT NULL
                  -- Sorted, so that the same names survive the cut to 100 characters.
                  ORDER BY j.Jmeno
-                 FOR XML PATH('')), 1, 2, N''),
-               N'&lt;', N'<'), N'&gt;', N'>'), N'&amp;', N'&') AS Jmena) jm
+                 -- Read back as a value, so every character comes back as it is stored.
+                 FOR XML PATH(''), TYPE).value('.', 'nvarchar(max)'), 1, 2, N'') AS Jmena) jm
       -- Actual start and end over the stage's subtree; the end only once every task is fulfilled.
       OUTER APPLY (
         SELECT MIN(T.SkutZahajeni) AS SkutZah,

@@ -55,7 +55,7 @@ BEGIN
       LEFT OUTER JOIN TabGprUlohy_EXT TE ON TE.ID = T.ID
       LEFT OUTER JOIN TabCisZam C ON C.Cislo = T.Zodpovida
       OUTER APPLY (
-        SELECT REPLACE(REPLACE(REPLACE(STUFF((
+        SELECT STUFF((
                  SELECT N'; ' + j.Jmeno
                  FROM (SELECT DISTINCT ISNULL(RTRIM(cz.PrijmeniJmenoTituly), vz.Nazev) AS Jmeno
                        FROM TabGprVykazPracePerZdr vp
@@ -65,8 +65,8 @@ BEGIN
                  WHERE j.Jmeno IS NOT NULL
                  -- Sorted, so that the same names survive the cut to 100 characters.
                  ORDER BY j.Jmeno
-                 FOR XML PATH('')), 1, 2, N''),
-               N'&lt;', N'<'), N'&gt;', N'>'), N'&amp;', N'&') AS Jmena) jm
+                 -- Read back as a value, so every character comes back as it is stored.
+                 FOR XML PATH(''), TYPE).value('.', 'nvarchar(max)'), 1, 2, N'') AS Jmena) jm
       -- Every personal resource counts here, also one without quantity or percentage.
       OUTER APPLY (SELECT CAST(AVG(ISNULL(CASE WHEN zdr.dokonceno = 1 THEN 100
                                                WHEN zdr.ProcPlneni IS NOT NULL THEN zdr.ProcPlneni
