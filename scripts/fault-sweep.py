@@ -30,22 +30,22 @@ from pathlib import Path
 # by what the statement is (a pattern searched in its SQL), so that every
 # scenario of the same command is judged alike. Such a call must end as the
 # scenario expects it to; when `shown`, the database's text must still have
-# reached the user. Keep it small; each entry says why. The commands of the
-# host's overviews are the rows of TabExtKom that the examples give them
-# (the plan editor 1301 and the order tree 1302 on the orders, 59).
+# reached the user. Keep it small; each entry says why. A command on one of
+# the host's overviews is a row of TabExtKom, whose ID each database numbers
+# its own way: there the overview and the statement say which command it is.
 ALLOWED = [
     # Every call reads the user's icon set; any error there sets it to 0, the
     # default set, and the call goes on without a word.
     ("*/*", r"^SELECT SadaIkonek FROM ", False),
     # The order tree's query failing is shown through the host's error dialog
     # and the window opens with an empty tree.
-    ("59/1302", r"^exec GEP_GenerujStromZak ", True),
+    ("59/*", r"^exec GEP_GenerujStromZak ", True),
     # In the plan editor, the proposal of dates and the save run in the
     # window's handlers: the host reports the error (the save batch rolls
     # itself back) and the window stays open; the command then refreshes the
     # overview and ends normally.
-    ("59/1301", r"^IF OBJECT_ID\('tempdb\.\.#GtabPlanData'\) ", True),
-    ("59/1301", r"^DECLARE @XactAbort int = @@OPTIONS & 16384\rSET XACT_ABORT ON\rBEGIN TRY\r", True),
+    ("59/*", r"^IF OBJECT_ID\('tempdb\.\.#GtabPlanData'\) ", True),
+    ("59/*", r"^DECLARE @XactAbort int = @@OPTIONS & 16384\rSET XACT_ABORT ON\rBEGIN TRY\r", True),
     # An attended installation (command -1 of the plug-in list) runs in its
     # window's handlers: a failure ends the run (the version stays unfinished)
     # and the host shows the text; the call itself ends normally. Statements

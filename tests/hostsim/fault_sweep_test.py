@@ -50,6 +50,7 @@ class Judge(unittest.TestCase):
         cases = [
             # (overview, command, sql, result, textShown, expect, faults)
             (59, 1301, PLAN_SAVE, "ok", True, "ok", []),
+            (59, 4711, PLAN_SAVE, "ok", True, "ok", []),
             (11802, 1401, PLAN_SAVE, "ok", True, "ok", ["the call succeeded"]),
             (134, 1601, ICON_SET, "ok", False, "ok", []),
             (871, -1, CATALOGUE, "ok", True, "ok", []),
