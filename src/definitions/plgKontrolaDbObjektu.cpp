@@ -2,6 +2,7 @@
 // tables and overviews: external triggers, relations, change scripts, stored
 // procedures and user functions.
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
@@ -139,11 +140,19 @@ void TKontrolaDefinic::KontrolujZmenoveSkripty() {
   if (!nulovy || !nulovy->Skript.empty()) {
     ChybaDefinice(u"První změnový skript (s indexem 0) musí zůstat nedefinován - unita plgZmeny !");
   }
+  // The installer runs the scripts newer than the installed version in their
+  // order, and each one records its version: a script declared after a newer
+  // one would be passed over for good.
+  std::optional<int64_t> predchozi;
   for (int32_t i = 1; const TplgZmenovySkript* s = VratZmenovySkript(i); ++i) {
     const int64_t verze = s->PlatiOd;
     if (!Pridej(FJmena, plat::IntToStr(verze))) {
       ChybaDefinice(u"Změnové skripty nejsou unikátní %x - unita plgZmeny !", {verze});
     }
+    if (predchozi && verze <= *predchozi) {
+      ChybaDefinice(u"Změnové skripty nejsou seřazeny vzestupně podle verze %x - unita plgZmeny !", {verze});
+    }
+    predchozi = verze;
     if (verze > VerzePluginu) {
       ChybaDefinice(u"Změnový skript %x má verzi vyšší než je ve plgVerze.INC - unita plgZmeny !", {verze});
     }

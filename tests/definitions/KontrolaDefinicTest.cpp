@@ -98,6 +98,24 @@ const Pripad kPripady[] = {
     {"ChangeScriptsOfOneVersion",
      [](DeclarationStore& s) { s.GplgZmenoveSkripty.push_back({.PlatiOd = 0x020020251106, .Skript = u"SELECT 2"}); },
      u"Změnové skripty nejsou unikátní 20020251106 - unita plgZmeny !"},
+    // The installer would pass over an older script declared after a newer
+    // one, and never convert at a "UNICODE" script declared so.
+    {"ChangeScriptDeclaredAfterANewerOne",
+     [](DeclarationStore& s) {
+       s.GplgZmenoveSkripty.push_back({.PlatiOd = 0x020020250404, .Skript = u"UPDATE GTabA SET Pocet = 4"});
+     },
+     u"Změnové skripty nejsou seřazeny vzestupně podle verze 20020250404 - unita plgZmeny !"},
+    {"UnicodeScriptDeclaredAfterANewerOne",
+     [](DeclarationStore& s) { s.GplgZmenoveSkripty.push_back({.PlatiOd = 0x020020250303, .Skript = u"UNICODE"}); },
+     u"Změnové skripty nejsou seřazeny vzestupně podle verze 20020250303 - unita plgZmeny !"},
+    {"ChangeScriptsInAscendingOrder",
+     [](DeclarationStore& s) {
+       s.GplgZmenoveSkripty = {{.PlatiOd = 0x010020050210},
+                               {.PlatiOd = 0x020020250303, .Skript = u"UNICODE"},
+                               {.PlatiOd = 0x020020250404, .Skript = u"UPDATE GTabA SET Pocet = 4"},
+                               {.PlatiOd = 0x020020251106, .Skript = u"SELECT 1"}};
+     },
+     {}},
 
     // Parsing and identifiers.
     {"ExtAttributeWithABlank", [](DeclarationStore& s) { ExtAtribut(s).JmenoSys = u"_Zak Sance"; },
