@@ -53,11 +53,12 @@ String SkriptVerzePluginu(StringView Verze, uint8_t ZmenyOK) {
 // stays behind. With it, any error rolls the whole script back: the CATCH
 // block (which the guard's RAISERROR reaches too) leaves no transaction open
 // and hands the error on. The connection is the host's, so its own
-// XACT_ABORT setting is put back on every way out.
+// XACT_ABORT setting is put back on every way out, kept in a variable named
+// after the wrapper so that no script declares it again.
 String ObalZmenovySkript(StringView verze, StringView skript) {
   const String sablona = Radky({
       u"/* skript: %s */",
-      u"DECLARE @XactAbort int = @@OPTIONS & 16384",
+      u"DECLARE @ObalZmenovehoSkriptu_XactAbort int = @@OPTIONS & 16384",
       u"SET XACT_ABORT ON",
       u"BEGIN TRY",
       u"BEGIN TRANSACTION",
@@ -69,11 +70,11 @@ String ObalZmenovySkript(StringView verze, StringView skript) {
       u"END",
       u"%s",
       u"COMMIT",
-      u"IF @XactAbort = 0 SET XACT_ABORT OFF",
+      u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF",
       u"END TRY",
       u"BEGIN CATCH",
       u"IF @@TRANCOUNT > 0 ROLLBACK",
-      u"IF @XactAbort = 0 SET XACT_ABORT OFF;",
+      u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF;",
       u"THROW;",
       u"END CATCH",
   });

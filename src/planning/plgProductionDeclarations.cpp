@@ -34,6 +34,15 @@ DeclarationStore ProductionDeclarations() {
   store.GplgExterniTriggery = SPrazdnymZacatkem<TplgExterniTrigger>({}, DeklaraceExtTriggeru());
   store.GplgUlozeneProcedury = SPrazdnymZacatkem<TplgUlozenaProcedura>({}, DeklaraceProcedur());
   store.GplgUzivatelskeFunkce = SPrazdnymZacatkem<TplgUzivatelskaFunkce>({}, DeklaraceFunkci());
+  // Change scripts follow entry 0, in ascending order of version (the
+  // self-check refuses any other order). The installer runs each inside one
+  // transaction with XACT_ABORT ON, so that a failing script leaves nothing
+  // half done and no transaction holding the lock on TabPluginInfo: the first
+  // error dooms the transaction and the whole script rolls back, even where
+  // the script catches that error in a TRY/CATCH of its own or rolls back to a
+  // savepoint. So a script tests for what it changes (IF OBJECT_ID(...) IS
+  // NOT NULL, IF COL_LENGTH(...) IS NULL) and never relies on catching an
+  // expected error.
   store.GplgZmenoveSkripty.push_back({.PlatiOd = ZakladniVerze});
   store.GplgVazby = SPrazdnymZacatkem<TplgVztahDef>({}, DeklaraceVazeb());
   store.GplgEditorControllery.push_back({});

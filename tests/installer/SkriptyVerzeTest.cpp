@@ -2,6 +2,11 @@
 // texts, and that each parses as T-SQL.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <string>
+
+#include "platform/core/SysUtils.h"
 #include "src/installer/SkriptyVerze.h"
 #include "tests/installer/InstalaceTestPodpora.h"
 #include "tests/support/TsqlSyntax.h"
@@ -45,14 +50,27 @@ TEST_F(SkriptyVerze, TheVersionRecord) {
   EXPECT_NE(SkriptVerzePluginu(u"0'1", 0).find(u"SET @VerzePluginu = N'0''1'\r"), String::npos);
 }
 
+// A script that tolerates an error of its own: what the declarations warn
+// against, since the wrapper's XACT_ABORT makes it fail whole.
+const char16_t kSkriptSVlastnimCatch[] =
+    u"DECLARE @XactAbort int = 0\r"
+    u"BEGIN TRY\r"
+    u"DROP TABLE dbo.GTabStara\r"
+    u"END TRY\r"
+    u"BEGIN CATCH\r"
+    u"PRINT ERROR_MESSAGE()\r"
+    u"END CATCH";
+
 // Against the documented text, the script runs whole or not at all: XACT_ABORT
 // is on before the transaction begins, and the connection gets its own
 // setting back after the COMMIT and in the CATCH block, which the guard's
-// RAISERROR also reaches, with no transaction left open.
+// RAISERROR also reaches, with no transaction left open. A script with a
+// TRY/CATCH of its own sits inside that transaction unchanged, so the server
+// dooms the transaction at its first error and the wrapper's CATCH rolls it back.
 TEST_F(SkriptyVerze, AChangeScriptGuardedByTheRecordedVersion) {
-  const String ocekavany = Spoj({
+  const String pred = Spoj({
       u"/* skript: 020020250101 */",
-      u"DECLARE @XactAbort int = @@OPTIONS & 16384",
+      u"DECLARE @ObalZmenovehoSkriptu_XactAbort int = @@OPTIONS & 16384",
       u"SET XACT_ABORT ON",
       u"BEGIN TRY",
       u"BEGIN TRANSACTION",
@@ -62,17 +80,33 @@ TEST_F(SkriptyVerze, AChangeScriptGuardedByTheRecordedVersion) {
       u"RAISERROR(N'Změnový skript už byl proveden někým jiným - informace by měla být v žurnálu !', 16, 1)",
       u"RETURN",
       u"END",
-      u"UPDATE GTabX SET A = 1",
+  });
+  const String po = Spoj({
       u"COMMIT",
-      u"IF @XactAbort = 0 SET XACT_ABORT OFF",
+      u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF",
       u"END TRY",
       u"BEGIN CATCH",
       u"IF @@TRANCOUNT > 0 ROLLBACK",
-      u"IF @XactAbort = 0 SET XACT_ABORT OFF;",
+      u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF;",
       u"THROW;",
       u"END CATCH",
   });
-  EXPECT_EQ(ObalZmenovySkript(u"020020250101", u"UPDATE GTabX SET A = 1"), ocekavany);
+  for (const String& skript : {String(u"UPDATE GTabX SET A = 1"), String(kSkriptSVlastnimCatch)}) {
+    EXPECT_EQ(ObalZmenovySkript(u"020020250101", skript), pred + u"\r" + skript + u"\r" + po);
+  }
+}
+
+// A batch that declares one variable twice does not compile: the wrapper's
+// variable must be one that no script declares.
+TEST_F(SkriptyVerze, EveryVariableOfAWrappedScriptIsDeclaredOnce) {
+  // Variable names compare ignoring case.
+  const std::string text = plat::ToUtf8(plat::UpperCase(ObalZmenovySkript(u"020020250101", kSkriptSVlastnimCatch)));
+  const std::regex deklarace(R"(DECLARE\s+(@\w+))");
+  std::set<std::string> jmena;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), deklarace); it != std::sregex_iterator(); ++it) {
+    EXPECT_TRUE(jmena.insert((*it)[1].str()).second) << (*it)[1];
+  }
+  EXPECT_EQ(jmena.size(), 2u);
 }
 
 TEST_F(SkriptyVerze, TheTriggerBookkeeping) {
@@ -136,6 +170,7 @@ TEST_F(SkriptyVerze, EveryTemplateParses) {
   znovuZakaz.replace(fetch, 15, u"FETCH NEXT FROM Trig INTO");
   const std::vector<String> skripty = {SkriptVerzePluginu(u"020020251106", 0),
                                        ObalZmenovySkript(u"020020250101", u"UPDATE GTabX SET A = 1"),
+                                       ObalZmenovySkript(u"020020250101", kSkriptSVlastnimCatch),
                                        SkriptEvidenceTriggeru(), znovuZakaz, SkriptRestartu()};
   EXPECT_EQ(tvtest::TsqlSyntaxFaults(skripty, "installer_window_scripts"), "");
 }
