@@ -122,7 +122,7 @@ void TExIconCursor::Draw(plat::TBitmap& canvas, const plat::TRect& rect) const {
     if (image.Handle() != 0) plat::DrawIconEx(canvas, rect.Left, rect.Top, image.Handle(), rect.Width(), rect.Height());
     return;
   }
-  const std::span<const uint8_t> data = image.GetBitmapInfoHeader();
+  const std::span<const uint8_t> data = image.GetBitmapInfo();
   plat::TIconImageLayout layout;
   if (!plat::IconImageLayout(data, layout)) ChybaIkony();
   const plat::TBitmap colour = plat::IconColourBitmap(data, layout);

@@ -48,7 +48,11 @@ public:
   // bitmaps, in the image's pixel format.
   void ImageNeeded();
   void PaletteNeeded();
-  // The information header inside the memory image; empty without one.
+  // The bitmap inside the memory image, from its information header on
+  // (colour table, colour bits, mask), past a cursor's hotspot; empty without
+  // a memory image.
+  std::span<const uint8_t> GetBitmapInfo() const;
+  // The information header alone; empty when the memory image holds none.
   std::span<const uint8_t> GetBitmapInfoHeader() const;
   void FreeHandle();
 

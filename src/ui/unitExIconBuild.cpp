@@ -15,6 +15,10 @@ constexpr size_t kColours1Bit = 2;
 constexpr size_t kColours4Bit = 16;
 constexpr size_t kColours8Bit = 256;
 constexpr plat::TColor kColourBits = 0xFFFFFF;
+constexpr uint32_t kBitsWithAlpha = 32;
+constexpr size_t kBytesWithAlpha = kBitsWithAlpha / 8;
+constexpr size_t kAlphaByte = 3;
+constexpr uint8_t kOpaque = 0xFF;
 
 // The depth that holds a palette of that many colours; none for an empty
 // palette or one larger than 8 bits can address.
@@ -37,6 +41,22 @@ plat::HPALETTE PaletaFormatu(plat::TPixelFormat format) {
   }
 }
 
+// Other programs take the fourth byte of a 32-bit icon's pixel for its
+// opacity, and the host's own icon drawing turns to the mask only when every
+// such byte is 0: an unmasked pixel is made opaque and a masked one stays all
+// bits clear, so that both read the icon alike. The colour bits end `dib`.
+void ZneprusledniNemaskovane(std::vector<uint8_t>& dib, const plat::TBitmap& mask) {
+  const size_t row = static_cast<size_t>(plat::DibRowBytes(mask.Width(), kBitsWithAlpha));
+  const size_t bits = dib.size() - row * static_cast<size_t>(mask.Height());
+  for (int32_t y = 0; y < mask.Height(); ++y) {
+    const size_t rowStart = bits + static_cast<size_t>(mask.Height() - 1 - y) * row;
+    for (int32_t x = 0; x < mask.Width(); ++x) {
+      if (mask.Pixel(x, y) == plat::clWhite) continue;
+      dib[rowStart + static_cast<size_t>(x) * kBytesWithAlpha + kAlphaByte] = kOpaque;
+    }
+  }
+}
+
 }  // namespace
 
 TExIconCursor::TImageShape TExIconCursor::CurrentShape() const {
@@ -54,7 +74,7 @@ void TExIconCursor::BuildCurrentImage(const TImageShape& shape, const TDrawInto&
   // A masked pixel becomes black, which every depth writes as the palette
   // entry nearest to black, or as 0 above 8 bits: at 32 bits that is all bits
   // clear, transparent black, rather than opaque white, so that every depth
-  // shows the same colour under the mask.
+  // shows the same colour under the mask; there every other pixel is opaque.
   const plat::TBitmap source = plat::StretchBitmap(copy, shape.Width, shape.Height);
   plat::TBitmap mask(shape.Width, shape.Height, plat::pf1bit);
   for (int32_t y = 0; y < shape.Height; ++y) {
@@ -66,6 +86,7 @@ void TExIconCursor::BuildCurrentImage(const TImageShape& shape, const TDrawInto&
   }
 
   std::vector<uint8_t> dib = plat::BitmapToDib(colour, format, colour.Palette());
+  if (format == plat::pf32bit) ZneprusledniNemaskovane(dib, mask);
   const std::vector<uint8_t> maskBits = plat::DibBits(mask, plat::pf1bit, nullptr);
   dib.insert(dib.end(), maskBits.begin(), maskBits.end());
   auto image = std::make_shared<TExIconImage>(FIsIcon);

@@ -39,14 +39,14 @@ void TExIconCursor::LoadFromClipboardFormat(uint16_t format, std::span<const uin
   auto image = std::make_shared<TExIconImage>(FIsIcon);
   image->SetImageFromDib(std::move(dib));
   plat::TIconImageLayout layout;
-  if (!plat::IconImageLayout(image->GetBitmapInfoHeader(), layout)) ChybaBitmapy();
+  if (!plat::IconImageLayout(image->GetBitmapInfo(), layout)) ChybaBitmapy();
   ReplaceCurrent(std::move(image));
 }
 
 void TExIconCursor::SaveToClipboardFormat(uint16_t& format, std::vector<uint8_t>& data, plat::HPALETTE& palette) const {
   TExIconImage& image = Current();
   image.ImageNeeded();
-  const std::span<const uint8_t> dib = image.GetBitmapInfoHeader();
+  const std::span<const uint8_t> dib = image.GetBitmapInfo();
   plat::TIconImageLayout layout;
   if (!plat::IconImageLayout(dib, layout)) ChybaIkony();
   data.assign(dib.begin(), dib.begin() + static_cast<ptrdiff_t>(layout.End));

@@ -65,9 +65,15 @@ const plat::HPALETTE& Paleta2() {
 
 size_t TExIconImage::HeaderOffset() const { return FIsIcon ? 0 : kHotspotSize; }
 
-std::span<const uint8_t> TExIconImage::GetBitmapInfoHeader() const {
+std::span<const uint8_t> TExIconImage::GetBitmapInfo() const {
   if (!FMemoryImage || FMemoryImage->Size() < HeaderOffset()) return {};
   return std::span<const uint8_t>(FMemoryImage->Bytes()).subspan(HeaderOffset());
+}
+
+std::span<const uint8_t> TExIconImage::GetBitmapInfoHeader() const {
+  const std::span<const uint8_t> info = GetBitmapInfo();
+  if (info.size() < plat::kBitmapInfoHeaderSize) return {};
+  return info.first(plat::kBitmapInfoHeaderSize);
 }
 
 void TExIconImage::SetMemoryImage(std::span<const uint8_t> bytes, int32_t width, int32_t height) {
@@ -131,19 +137,19 @@ void TExIconImage::ImageNeeded() {
 void TExIconImage::PaletteNeeded() {
   if (FGotPalette) return;
   FGotPalette = true;
-  const std::span<const uint8_t> header = GetBitmapInfoHeader();
+  const std::span<const uint8_t> info = GetBitmapInfo();
   plat::TBitmapInfoHeader h;
-  if (!plat::ReadBitmapInfoHeader(header, h) || h.biBitCount > kMaxPaletteBits) return;
+  if (!plat::ReadBitmapInfoHeader(info, h) || h.biBitCount > kMaxPaletteBits) return;
   const uint32_t count = plat::DibColourTableEntries(h);
   if (count == 1) {
     FPalette = plat::CopyPalette(Paleta2());
     return;
   }
-  if (header.size() < plat::kBitmapInfoHeaderSize + count * kColourTableEntrySize) ChybaIkony();
+  if (info.size() < plat::kBitmapInfoHeaderSize + count * kColourTableEntrySize) ChybaIkony();
   std::vector<plat::TColor> entries;
   for (uint32_t i = 0; i < count; ++i) {
     const size_t at = plat::kBitmapInfoHeaderSize + i * kColourTableEntrySize;
-    entries.push_back(Rgb(header[at + 2], header[at + 1], header[at]));
+    entries.push_back(Rgb(info[at + 2], info[at + 1], info[at]));
   }
   FPalette = plat::CreatePalette(std::move(entries));
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <utility>
 
 #include "hostsim/SimIcons.h"
 #include "platform/win/Clipboard.h"
@@ -242,8 +245,10 @@ TEST_F(ExIconTest, WritesEveryImageAfterTheDirectory) {
 }
 
 TEST_F(ExIconTest, ACompressedImageHasNoValidPixelFormat) {
-  TSimIconImage png{16, 32, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R'}};
-  png.Data.resize(60, 0);
+  constexpr size_t kPngImageSize = 60;
+  const uint8_t pngStart[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R'};
+  TSimIconImage png{16, 32, std::vector<uint8_t>(kPngImageSize, 0)};
+  std::copy(std::begin(pngStart), std::end(pngStart), png.Data.begin());
   TExIcon icon;
   ExpectError<plat::EInvalidGraphic>([&] { icon.LoadFromResourceName(Module({png}), u"ICO"); },
                                      u"Pixel Format Not Valid for Icons or Cursors");
@@ -526,7 +531,7 @@ TEST_F(ExIconTest, ANewPixelFormatRebuildsTheImageInItWithThatDepthsPalette) {
       {plat::pf15bit, 16, plat::BI_RGB, {}, 0x7C00},
       {plat::pf16bit, 16, plat::BI_BITFIELDS, {}, 0xF800},
       {plat::pf24bit, 24, plat::BI_RGB, {}, 0xFF0000},
-      {plat::pf32bit, 32, plat::BI_RGB, {}, 0xFF0000},
+      {plat::pf32bit, 32, plat::BI_RGB, {}, 0xFFFF0000},  // opaque
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bitCount);
@@ -728,6 +733,81 @@ TEST_F(ExIconTest, ACursorImageBuiltFromABitmapKeepsRoomForItsHotspot) {
     plat::WriteU32(dib, 8, 16);
     return dib;
   }());
+}
+
+// Both start at the information header, past a cursor's hotspot: the bitmap
+// with everything after its header, and the header alone.
+TEST_F(ExIconTest, TheBitmapInfoAndItsHeaderStartPastACursorsHotspot) {
+  TExIcon icon;
+  LoadRed(icon, 4);
+  TExCursor cursor;
+  cursor.GetImage(0).SetSize(16, 16);
+  cursor.GetImage(0).SetPixelFormat(plat::pf4bit);
+  TBitmap bitmap(16, 16);
+  bitmap.Fill(kRed);
+  cursor.Assign(bitmap);
+  for (auto [graphic, hotspot] : {std::pair<TExIconCursor*, size_t>{&icon, 0}, {&cursor, 4}}) {
+    SCOPED_TRACE(hotspot);
+    TExIconImage& image = graphic->GetImage(0);
+    const std::vector<uint8_t>& bytes = image.MemoryImage().Bytes();
+    const std::span<const uint8_t> info = image.GetBitmapInfo();
+    const std::span<const uint8_t> header = image.GetBitmapInfoHeader();
+    EXPECT_EQ(info.data(), bytes.data() + hotspot);
+    EXPECT_EQ(info.size(), bytes.size() - hotspot);
+    EXPECT_EQ(header.data(), info.data());
+    EXPECT_EQ(header.size(), 40u);
+    EXPECT_EQ(plat::ReadU32(header, 0), 40u);  // the header's own size
+    EXPECT_EQ(plat::ReadU32(header, 8), 32u);  // twice the image's height
+  }
+  const TExIconImage empty(true);
+  EXPECT_TRUE(empty.GetBitmapInfo().empty());
+  EXPECT_TRUE(empty.GetBitmapInfoHeader().empty());
+}
+
+// Programs that read a 32-bit icon take each pixel's fourth byte for its
+// opacity: every way of building a 32-bit image leaves it 255 exactly where
+// the mask is clear and 0, with the colour, where it is set.
+TEST_F(ExIconTest, AThirtyTwoBitImageBuiltFromAPictureIsOpaqueExactlyWhereItsMaskIsClear) {
+  const auto expectAlphaFollowsMask = [](const TExIconCursor& icon, int32_t side) {
+    const TReadImage image(icon);
+    size_t masked = 0;
+    if (!image.Valid() || image.Header().biBitCount != 32) {
+      ADD_FAILURE() << "not a 32-bit image";
+      return masked;
+    }
+    for (int32_t y = 0; y < side; ++y) {
+      for (int32_t x = 0; x < side; ++x) {
+        const uint32_t alpha = image.Value(x, y) >> 24;
+        if (image.Masked(x, y)) {
+          ++masked;
+          EXPECT_EQ(image.Value(x, y), 0u) << x << "," << y;
+        } else {
+          EXPECT_EQ(alpha, 0xFFu) << x << "," << y;
+        }
+      }
+    }
+    return masked;
+  };
+
+  TExIcon icon;
+  LoadRed(icon, 32);
+  TBitmap bitmap(16, 16);
+  bitmap.Fill(kRed);
+  for (int32_t i = 0; i < 16; ++i) bitmap.SetPixel(i, i, kGreen);
+  bitmap.SetTransparentColor(kGreen);
+  icon.Assign(bitmap);
+  ExpectShape(icon, 16, 16, plat::pf32bit);
+  EXPECT_EQ(expectAlphaFollowsMask(icon, 16), 16u);
+  EXPECT_EQ(TReadImage(icon).Value(1, 0), 0xFFFF0000u);  // red, opaque
+
+  TExIcon fourBit;
+  LoadRed(fourBit, 4);
+  fourBit.SetPixelFormat(plat::pf32bit);
+  EXPECT_EQ(expectAlphaFollowsMask(fourBit, 16), 16u);  // the top row
+
+  fourBit.SetWidth(24);
+  fourBit.SetHeight(24);
+  expectAlphaFollowsMask(fourBit, 24);
 }
 
 // An .ico file of `count` entries that all point at the one image after them.
