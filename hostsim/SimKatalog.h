@@ -24,7 +24,7 @@ struct SimSloupec {
   int Scale = 0;
   bool Identity = false;
   bool Nullable = true;
-  String Computed;  // the stored formula of a computed column
+  String Computed{};  // the stored formula of a computed column
 };
 
 // A key (PK, UQ), DEFAULT (D) or CHECK (C) with its stored text.
