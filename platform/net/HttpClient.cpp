@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <memory>
 #include <mutex>
 
 #include "platform/core/Format.h"
@@ -32,6 +33,11 @@ THttpErrorKind KindOf(CURLcode code, bool tooLarge) {
   }
 }
 
+struct FreeHeaders {
+  void operator()(curl_slist* headers) const { curl_slist_free_all(headers); }
+};
+using HeadersPtr = std::unique_ptr<curl_slist, FreeHeaders>;
+
 }  // namespace
 
 struct THttpClient::Session {
@@ -51,6 +57,10 @@ struct THttpClient::Session {
     session->body.append(data, bytes);
     return bytes;
   }
+
+  // One request with what the client is set to; the method and its body are
+  // set on the handle before.
+  THttpResponse Perform(const THttpClient& client, StringView url, curl_slist* headers);
 };
 
 THttpClient::THttpClient() : session_(std::make_unique<Session>()) {
@@ -70,44 +80,54 @@ THttpClient::THttpClient() : session_(std::make_unique<Session>()) {
 
 THttpClient::~THttpClient() { curl_easy_cleanup(session_->handle); }
 
-THttpResponse THttpClient::Post(StringView url, std::string_view contentType, std::string_view body) {
-  CURL* h = session_->handle;
-  session_->body.clear();
-  session_->limit = MaxResponseSize;
-  session_->tooLarge = false;
-  session_->errorText[0] = '\0';
+THttpResponse THttpClient::Session::Perform(const THttpClient& client, StringView url, curl_slist* headers) {
+  body.clear();
+  limit = client.MaxResponseSize;
+  tooLarge = false;
+  errorText[0] = '\0';
 
   const std::string address = ToUtf8(url);
-  const std::string agent = ToUtf8(UserAgent);
-  const std::string typeHeader = "Content-Type: " + std::string(contentType);
-  curl_slist* headers = curl_slist_append(nullptr, typeHeader.c_str());
-  // No "Expect: 100-continue" round trip before the body.
-  headers = curl_slist_append(headers, "Expect:");
-  curl_easy_setopt(h, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(h, CURLOPT_USERAGENT, agent.c_str());
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectTimeout));
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(ReceiveTimeout));
+  const std::string agent = ToUtf8(client.UserAgent);
+  curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str());
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(client.ConnectTimeout));
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(client.ReceiveTimeout));
 
-  const CURLcode code = curl_easy_perform(h);
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
-  curl_slist_free_all(headers);
+  const CURLcode code = curl_easy_perform(handle);
+  // The caller frees the headers once this returns; the handle must not keep them.
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
   if (code != CURLE_OK) {
-    const char* detail = session_->errorText[0] != '\0' ? session_->errorText : curl_easy_strerror(code);
-    throw EHttpError(KindOf(code, session_->tooLarge), Format(u"%s: %s", {String(url), FromUtf8(detail)}));
+    const char* detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+    throw EHttpError(KindOf(code, tooLarge), Format(u"%s: %s", {String(url), FromUtf8(detail)}));
   }
 
   THttpResponse response;
   long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
   response.Status = static_cast<int32_t>(status);
   char* type = nullptr;
-  curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &type);
+  curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &type);
   if (type != nullptr) response.ContentType = type;
-  response.Body = std::move(session_->body);
+  response.Body = std::move(body);
   return response;
+}
+
+THttpResponse THttpClient::Post(StringView url, std::string_view contentType, std::string_view body) {
+  const std::string typeHeader = "Content-Type: " + std::string(contentType);
+  const HeadersPtr headers(curl_slist_append(nullptr, typeHeader.c_str()));
+  // No "Expect: 100-continue" round trip before the body.
+  curl_slist_append(headers.get(), "Expect:");
+  CURL* h = session_->handle;
+  curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  return session_->Perform(*this, url, headers.get());
+}
+
+THttpResponse THttpClient::Get(StringView url) {
+  // The handle may have posted before: this turns it back to GET.
+  curl_easy_setopt(session_->handle, CURLOPT_HTTPGET, 1L);
+  return session_->Perform(*this, url, nullptr);
 }
 
 }  // namespace plat

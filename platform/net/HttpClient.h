@@ -52,6 +52,7 @@ public:
 
   // Any HTTP status is an answer; only a request that gets none raises.
   THttpResponse Post(StringView url, std::string_view contentType, std::string_view body);
+  THttpResponse Get(StringView url);
 
 private:
   struct Session;

@@ -1,8 +1,9 @@
 // Reading a SOAP 1.2 answer. The answer is outside data: it is parsed without
 // network access, with entities left unexpanded, and an answer that declares a
 // document type is refused, so an answer can neither reach out nor grow
-// inside the reader. It is read as it streams in, and what is kept of it
-// grows with the answer alone.
+// inside the reader. The HTTP client hands the answer over whole (bounded by
+// the client's limit) and the parser takes it in one push; of it, only the
+// body's first element is kept, and reading stops at the limits below.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +18,8 @@ namespace plat {
 
 // What an answer may hold. The answers read here are records of a few fields
 // and lists of them: they nest five or six elements below the envelope (a
-// fault's subcodes a few more), and even a list of ten thousand records of
-// nine fields stays under the element limit. Reading stops as soon as an
+// fault's subcodes a few more), and a list of nine thousand records of nine
+// fields stays under the element limit. Reading stops as soon as an
 // answer passes either limit, so a flood of elements cannot build a tree
 // larger than the limits allow, however small each element is.
 inline constexpr size_t kMaxSoapAnswerElements = 100000;

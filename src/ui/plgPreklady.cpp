@@ -205,7 +205,7 @@ void TfrmPreklady::Odmitni(TplgTxt hlaska, plat::TWinControl& ovladac) {
 void TfrmPreklady::StahniJazykoveBalicky() {
   const String slozka = plat::IncludeTrailingPathDelimiter(ceCesta->Text());
   const String jmeno = PluginKonfig().PluginSystemoveJmeno();
-  const std::unique_ptr<wsSoap> sluzba = VratSluzbuPrekladu(String(), VytvorTransport());
+  const std::unique_ptr<wsSoap> sluzba = VratSluzbuPrekladu(false, String(), VytvorTransport());
   sluzba->Login(jmeno, EditHeslo->Text(), kVerzeApi);
   SOdhlasenim(*sluzba, [&] {
     for (const Language& jazyk : sluzba->GetLanguages()) {

@@ -6,6 +6,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/SoapAnswer.h"
 #include "platform/net/SoapEnvelope.h"
+#include "platform/net/Wsdl.h"
 #include "src/runtime/plgKonfig.h"
 
 namespace plg {
@@ -18,6 +19,11 @@ namespace {
 
 constexpr int32_t kHttpOk = 200;
 constexpr double kMilisekundZaSekundu = 1000.0;
+// Where a service of this kind publishes its description: the query after
+// the service's address.
+constexpr char16_t kDotazNaPopis[] = u"?WSDL";
+// The request for the description, as the texts of a failed connection name it.
+constexpr char16_t kZadostOPopis[] = u"žádost o popis služby";
 
 String TypSouboru(TypeOfFile typ) {
   switch (typ) {
@@ -52,6 +58,27 @@ plat::TXmlElement PrectiOdpoved(const plat::THttpResponse& odpoved, StringView o
   } catch (const plat::Exception&) {
   }
   throw plat::Exception(Format(u"Portál překladů odpověděl na %s chybou HTTP %d.", {String(operace), odpoved.Status}));
+}
+
+// The address of the service's SOAP 1.2 port, from its description at
+// `popis`.
+String AdresaZPopisu(const String& popis, plat::THttpClient& transport) {
+  plat::THttpResponse odpoved;
+  try {
+    odpoved = transport.Get(popis);
+  } catch (const plat::EHttpError& chyba) {
+    ChybaSpojeni(chyba, kZadostOPopis, transport.ReceiveTimeout);
+  }
+  if (odpoved.Status != kHttpOk)
+    throw plat::Exception(Format(u"Popis služby portálu překladů (%s) nelze načíst: portál odpověděl chybou HTTP %d.",
+                                 {popis, odpoved.Status}));
+  try {
+    return plat::ReadWsdlSoap12Address(odpoved.Body);
+  } catch (const plat::EWsdlNoSoap12Address&) {
+    throw plat::Exception(Format(u"Popis služby portálu překladů (%s) neuvádí adresu pro SOAP 1.2.", {popis}));
+  } catch (const plat::EWsdlError& chyba) {
+    throw plat::Exception(Format(u"Popis služby portálu překladů (%s) nelze přečíst: %s", {popis, chyba.Message()}));
+  }
 }
 
 int32_t CeleCislo(const plat::TXmlElement& prvek) {
@@ -256,9 +283,15 @@ std::unique_ptr<plat::THttpClient> VytvorTransport() {
   return transport;
 }
 
-std::unique_ptr<wsSoap> VratSluzbuPrekladu(StringView Addr, std::unique_ptr<plat::THttpClient> Transport) {
-  String adresa = Addr.empty() ? PluginKonfig().PluginPortalPrekladu() : String(Addr);
-  return std::make_unique<wsSoap>(std::move(adresa), Transport ? std::move(Transport) : VytvorTransport());
+std::unique_ptr<wsSoap> VratSluzbuPrekladu(bool UseWSDL, StringView Addr, std::unique_ptr<plat::THttpClient> Transport) {
+  if (!Transport) Transport = VytvorTransport();
+  const String sluzba = PluginKonfig().PluginPortalPrekladu();
+  String adresa;
+  if (UseWSDL)
+    adresa = AdresaZPopisu(Addr.empty() ? sluzba + kDotazNaPopis : String(Addr), *Transport);
+  else
+    adresa = Addr.empty() ? sluzba : String(Addr);
+  return std::make_unique<wsSoap>(std::move(adresa), std::move(Transport));
 }
 
 }  // namespace plg

@@ -116,8 +116,14 @@ private:
 // agent, the configured time limit.
 std::unique_ptr<plat::THttpClient> VytvorTransport();
 
-// The proxy over the transport (a new one when none is given), addressed to
-// Addr, or to the configured service address when Addr is empty.
-std::unique_ptr<wsSoap> VratSluzbuPrekladu(plat::StringView Addr, std::unique_ptr<plat::THttpClient> Transport);
+// The proxy over the transport (a new one when none is given). With UseWSDL
+// off it is addressed to Addr, or to the configured service address when Addr
+// is empty. With UseWSDL on it reads the service's description over that
+// transport, from Addr, or from the configured service address followed by
+// "?WSDL" when Addr is empty, and is addressed to the SOAP 1.2 port found
+// there; a description that cannot be fetched or read, or gives no such
+// port, raises an Exception with a text for the user.
+std::unique_ptr<wsSoap> VratSluzbuPrekladu(bool UseWSDL, plat::StringView Addr,
+                                           std::unique_ptr<plat::THttpClient> Transport);
 
 }  // namespace plg

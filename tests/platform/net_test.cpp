@@ -5,11 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/SoapAnswer.h"
 #include "platform/net/SoapEnvelope.h"
+#include "platform/net/Wsdl.h"
 #include "tests/support/MistniServer.h"
 
 namespace plat {
@@ -50,9 +53,49 @@ TEST(HttpClient, SendsTheBodyContentTypeAndUserAgentAndKeepsCookiesOfTheSession)
   EXPECT_EQ(cookie, "relace=42");
 }
 
-THttpErrorKind ChybaPozadavku(THttpClient& klient, const std::string& adresa) {
+TEST(HttpClient, GetsTheAddressWithItsQueryInTheSessionAndAPostAfterItPostsAgain) {
+  struct Prijaty {
+    std::string Metoda, Cil, Telo, Agent, Cookie;
+  };
+  std::vector<Prijaty> prijate;
+  std::mutex mutex;
+  testy::MistniServer server(kCesta, [&](const httplib::Request& q, httplib::Response& r) {
+    const std::lock_guard<std::mutex> zamek(mutex);
+    if (prijate.empty()) r.set_header("Set-Cookie", "relace=42; Path=/");
+    prijate.push_back({q.method, q.target, q.body, q.get_header_value("User-Agent"), q.get_header_value("Cookie")});
+    r.set_content(q.method + " odpověď", "text/plain");
+  });
+  THttpClient klient;
+  klient.UserAgent = u"Agent Č";
+  const String adresa = FromUtf8(server.Adresa(kCesta));
+  EXPECT_EQ(klient.Post(adresa, "text/plain", "první").Body, "POST odpověď");
+  const THttpResponse odpoved = klient.Get(adresa + u"?WSDL");
+  EXPECT_EQ(odpoved.Status, 200);
+  EXPECT_EQ(odpoved.Body, "GET odpověď");
+  EXPECT_EQ(klient.Post(adresa, "text/plain", "druhý").Body, "POST odpověď");
+
+  const std::lock_guard<std::mutex> zamek(mutex);
+  ASSERT_EQ(prijate.size(), 3u);
+  EXPECT_EQ(prijate[1].Metoda, "GET");
+  EXPECT_EQ(prijate[1].Cil, kCesta + "?WSDL");
+  EXPECT_EQ(prijate[1].Telo, "");
+  EXPECT_EQ(prijate[1].Agent, "Agent Č");
+  EXPECT_EQ(prijate[1].Cookie, "relace=42");
+  EXPECT_EQ(prijate[2].Metoda, "POST");
+  EXPECT_EQ(prijate[2].Telo, "druhý");
+}
+
+// Both methods of the client go through the same request.
+enum class Metoda { Post, Get };
+constexpr Metoda kMetody[] = {Metoda::Post, Metoda::Get};
+
+THttpResponse Pozadavek(THttpClient& klient, Metoda metoda, const std::string& adresa) {
+  return metoda == Metoda::Post ? klient.Post(FromUtf8(adresa), "text/plain", "x") : klient.Get(FromUtf8(adresa));
+}
+
+THttpErrorKind ChybaPozadavku(THttpClient& klient, const std::string& adresa, Metoda metoda) {
   try {
-    klient.Post(FromUtf8(adresa), "text/plain", "x");
+    Pozadavek(klient, metoda, adresa);
   } catch (const EHttpError& e) {
     EXPECT_FALSE(e.Message().empty());
     return e.Kind();
@@ -69,17 +112,20 @@ TEST(HttpClient, RequestsThatGetNoAnswerRaiseByTheirKind) {
       r.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
     if (druh == "velka") r.set_content(std::string(2000, 'a'), "text/plain");
   });
-  THttpClient klient;
-  klient.ReceiveTimeout = 300;
-  klient.UserAgent = u"pomalu";
-  EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta)), THttpErrorKind::Timeout);
-  klient.UserAgent = u"preruseni";
-  EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta)), THttpErrorKind::Connection);
-  klient.UserAgent = u"velka";
-  klient.MaxResponseSize = 1000;
-  EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta)), THttpErrorKind::TooLarge);
-  EXPECT_EQ(ChybaPozadavku(klient, "file:///etc/passwd"), THttpErrorKind::Protocol);
-  EXPECT_EQ(ChybaPozadavku(klient, "ftp://127.0.0.1/"), THttpErrorKind::Protocol);
+  for (const Metoda metoda : kMetody) {
+    SCOPED_TRACE(metoda == Metoda::Post ? "POST" : "GET");
+    THttpClient klient;
+    klient.ReceiveTimeout = 300;
+    klient.UserAgent = u"pomalu";
+    EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta), metoda), THttpErrorKind::Timeout);
+    klient.UserAgent = u"preruseni";
+    EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta), metoda), THttpErrorKind::Connection);
+    klient.UserAgent = u"velka";
+    klient.MaxResponseSize = 1000;
+    EXPECT_EQ(ChybaPozadavku(klient, server.Adresa(kCesta), metoda), THttpErrorKind::TooLarge);
+    EXPECT_EQ(ChybaPozadavku(klient, "file:///etc/passwd", metoda), THttpErrorKind::Protocol);
+    EXPECT_EQ(ChybaPozadavku(klient, "ftp://127.0.0.1/", metoda), THttpErrorKind::Protocol);
+  }
 }
 
 TEST(HttpClient, AServerThatIsNotThereIsAConnectionError) {
@@ -89,7 +135,7 @@ TEST(HttpClient, AServerThatIsNotThereIsAConnectionError) {
     adresa = server.Adresa(kCesta);
   }
   THttpClient klient;
-  EXPECT_EQ(ChybaPozadavku(klient, adresa), THttpErrorKind::Connection);
+  for (const Metoda metoda : kMetody) EXPECT_EQ(ChybaPozadavku(klient, adresa, metoda), THttpErrorKind::Connection);
 }
 
 TEST(HttpClient, RedirectsAreNotFollowed) {
@@ -98,7 +144,7 @@ TEST(HttpClient, RedirectsAreNotFollowed) {
     r.set_header("Location", "http://127.0.0.1:1/jinam");
   });
   THttpClient klient;
-  EXPECT_EQ(klient.Post(FromUtf8(server.Adresa(kCesta)), "text/plain", "x").Status, 302);
+  for (const Metoda metoda : kMetody) EXPECT_EQ(Pozadavek(klient, metoda, server.Adresa(kCesta)).Status, 302);
 }
 
 TEST(SoapEnvelope, EscapesEveryTextAndRefusesWhatXmlCannotCarry) {
@@ -254,6 +300,77 @@ TEST(SoapAnswer, DecodesBase64AndRefusesAnythingElse) {
   EXPECT_EQ(DecodeBase64(u"YQ=="), "a");
   for (const char16_t* spatne : {u"YQ", u"YR==", u"Y===", u"YQ==YQ==", u"Y*Q=", u"ZGU=x"})
     EXPECT_THROW(DecodeBase64(spatne), ESoapAnswerError) << ToUtf8(spatne);
+}
+
+std::string Popis(const std::string& obsah) {
+  return "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
+         "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" xmlns:soap12=\"http://schemas.xmlsoap.org/wsdl/soap12/\">" +
+         obsah + "</wsdl:definitions>";
+}
+
+const std::string kPortSoap11 =
+    "<wsdl:port name=\"P11\" binding=\"B11\"><soap:address location=\"http://h/soap11\"/></wsdl:port>";
+
+TEST(Wsdl, FindsTheSoap12AddressOfAPortOfAService) {
+  const std::pair<std::string, String> pripady[] = {
+      {Popis("<wsdl:service name=\"S\">" + kPortSoap11 +
+             "<wsdl:port name=\"P12\" binding=\"B12\"><soap12:address location=\"http://h/soap12\"/></wsdl:port>"
+             "</wsdl:service>"),
+       u"http://h/soap12"},
+      // The namespaces count, not the prefixes.
+      {"<definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap12/\">"
+       "<service><port><soap:address location=\"http://h/jiny\"/></port></service></definitions>",
+       u"http://h/jiny"},
+      // An address anywhere but in a service's port is none, and neither is
+      // one without a location.
+      {Popis("<wsdl:binding><soap12:address location=\"http://h/vazba\"/></wsdl:binding>"
+             "<wsdl:port><soap12:address location=\"http://h/mimo\"/></wsdl:port>"
+             "<wsdl:service><wsdl:port><wsdl:documentation><soap12:address location=\"http://h/hloubeji\"/>"
+             "</wsdl:documentation></wsdl:port></wsdl:service>"
+             "<wsdl:service><wsdl:port><soap12:address location=\"\"/></wsdl:port>"
+             "<wsdl:port><soap12:address location=\"http://h/a?x=1&amp;y=&#50;\"/></wsdl:port>"
+             "<wsdl:port><soap12:address location=\"http://h/druhy\"/></wsdl:port></wsdl:service>"),
+       u"http://h/a?x=1&y=2"},
+  };
+  for (const auto& [popis, adresa] : pripady) EXPECT_EQ(ReadWsdlSoap12Address(popis), adresa) << popis;
+}
+
+TEST(Wsdl, RefusesWhatIsNotWsdlOrGivesNoSoap12AddressWithATextThatSaysWhich) {
+  std::string mnoho, otevreni, zavreni;
+  for (size_t i = 0; i < kMaxWsdlElements; ++i) mnoho += "<wsdl:documentation/>";
+  for (size_t i = 1; i < kMaxWsdlDepth; ++i) {
+    otevreni += "<wsdl:documentation>";
+    zavreni += "</wsdl:documentation>";
+  }
+  struct Pripad {
+    std::string popis;
+    bool adresaChybi;  // read, but without a SOAP 1.2 address
+    String text;
+  };
+  const Pripad pripady[] = {
+      {"", false, u"The service description is not well-formed XML"},
+      {"Service unavailable", false, u"The service description is not well-formed XML"},
+      {Popis("<wsdl:service>"), false, u"The service description is not well-formed XML"},
+      {"<description xmlns=\"http://www.w3.org/ns/wsdl\"/>", false, u"The service description is not WSDL 1.1"},
+      {"<!DOCTYPE wsdl:definitions [<!ENTITY x \"http://jinam/\">]>" +
+           Popis("<wsdl:service><wsdl:port><soap12:address location=\"&x;\"/></wsdl:port></wsdl:service>"),
+       false, u"The service description declares a document type"},
+      {Popis(mnoho), false, u"The service description has more than 100000 elements"},
+      {Popis(otevreni + "<wsdl:documentation/>" + zavreni), false,
+       u"The service description nests its elements more than 64 deep"},
+      {Popis("<wsdl:service>" + kPortSoap11 + "</wsdl:service>"), true,
+       u"The service description gives no SOAP 1.2 address of a port"},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(ToUtf8(p.text));
+    try {
+      ReadWsdlSoap12Address(p.popis);
+      ADD_FAILURE() << "no refusal";
+    } catch (const EWsdlError& e) {
+      EXPECT_EQ(dynamic_cast<const EWsdlNoSoap12Address*>(&e) != nullptr, p.adresaChybi);
+      EXPECT_EQ(e.Message(), p.text);
+    }
+  }
 }
 
 }  // namespace

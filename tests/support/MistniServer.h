@@ -1,7 +1,8 @@
 // An HTTP server on 127.0.0.1 for the tests of the web clients: it listens on
-// a free port in a thread of its own, answers through the test's handler, and
-// stops when the test ends or, at the latest, after a minute, so that no test
-// can leave it running.
+// a free port in a thread of its own, answers the POST and GET requests of a
+// path (a regular expression) through the test's handler, and stops when the
+// test ends or, at the latest, after a minute, so that no test can leave it
+// running.
 #pragma once
 
 #include <httplib.h>
@@ -21,7 +22,9 @@ public:
   using Obsluha = std::function<void(const httplib::Request&, httplib::Response&)>;
 
   MistniServer(const std::string& cesta, Obsluha obsluha) {
-    server_.Post(cesta, [obsluha = std::move(obsluha)](const httplib::Request& q, httplib::Response& r) { obsluha(q, r); });
+    // One handler for both methods: a test that cares tells them apart by q.method.
+    server_.Post(cesta, [obsluha](const httplib::Request& q, httplib::Response& r) { obsluha(q, r); });
+    server_.Get(cesta, [obsluha](const httplib::Request& q, httplib::Response& r) { obsluha(q, r); });
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server cannot bind to 127.0.0.1");
     vlakno_ = std::thread([this] { server_.listen_after_bind(); });

@@ -1,18 +1,22 @@
 // The portal's operations that hand a plug-in's texts over and take their
 // translations back, against a portal played by a local HTTP server: what
 // each operation sends, how its answer is read, and how its failures reach
-// the caller.
+// the caller; and where the proxy sends them, with the service's description
+// or without it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Exception.h"
 #include "platform/net/HttpClient.h"
+#include "src/runtime/plgKonfig.h"
 #include "src/ui/wsTranslationPortal.h"
 #include "tests/support/MistniServer.h"
 
@@ -22,6 +26,9 @@ namespace {
 using plat::String;
 
 const std::string kCestaSluzby = "/preklady/wsTranslationPortal.asmx";
+// Where the project's description of the service puts its SOAP 1.2 port.
+const std::string kCestaSoap12 = "/preklady/soap12/wsTranslationPortal.asmx";
+const std::string kCestaPopisu = "/popis/wsTranslationPortal.wsdl";
 const std::string kNamespace = "http://portal.lumbra.cz/";
 const std::string kObsahSoap = "application/soap+xml; charset=utf-8";
 
@@ -30,25 +37,55 @@ std::string Obalka(const std::string& telo) {
          "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" + telo + "</soap:Body></soap:Envelope>";
 }
 
-// The portal answers each operation with the content of its response element
-// given by the test, or with a whole body (a fault) in its place.
+// The project's description of the service, addressed to the server at
+// `adresa` (scheme, host and port).
+std::string PopisSluzby(const std::string& adresa) {
+  const std::string misto = "http://{{HOST}}";
+  std::ifstream soubor(TV_SOURCE_DIR "/tests/ui/wsTranslationPortal.wsdl", std::ios::binary);
+  std::ostringstream obsah;
+  obsah << soubor.rdbuf();
+  std::string popis = obsah.str();
+  for (size_t i = popis.find(misto); i != std::string::npos; i = popis.find(misto, i)) popis.replace(i, misto.size(), adresa);
+  return popis;
+}
+
+// The portal answers each operation, at any path, with the content of its
+// response element given by the test, or with a whole body (a fault) in its
+// place; a GET, with the file of its path and query, or finds nothing.
 class Portal {
 public:
   struct Pozadavek {
+    std::string Metoda;
+    std::string Cil;
     std::string Akce;
     std::string Telo;
+    std::string Agent;
   };
 
   std::map<std::string, std::string> Obsah;
   std::map<std::string, std::string> Fault;
+  std::map<std::string, std::string> Soubory;
 
-  Portal() : server_(kCestaSluzby, [this](const httplib::Request& q, httplib::Response& r) { Odpovez(q, r); }) {}
+  Portal() : server_(".*", [this](const httplib::Request& q, httplib::Response& r) { Odpovez(q, r); }) {
+    const std::string popis = PopisSluzby(server_.Adresa(""));
+    Soubory = {{kCestaSluzby + "?WSDL", popis}, {kCestaPopisu, popis}};
+  }
 
-  std::string Adresa() const { return server_.Adresa(kCestaSluzby); }
+  std::string Adresa(const std::string& cesta = kCestaSluzby) const { return server_.Adresa(cesta); }
 
   Pozadavek Posledni() {
     const std::lock_guard<std::mutex> zamek(mutex_);
-    return posledni_;
+    return prijate_.empty() ? Pozadavek() : prijate_.back();
+  }
+
+  std::vector<Pozadavek> Prijate() {
+    const std::lock_guard<std::mutex> zamek(mutex_);
+    return prijate_;
+  }
+
+  void Zapomen() {
+    const std::lock_guard<std::mutex> zamek(mutex_);
+    prijate_.clear();
   }
 
 private:
@@ -59,8 +96,9 @@ private:
     const std::string operace = akce.substr(akce.rfind('/') + 1);
     {
       const std::lock_guard<std::mutex> zamek(mutex_);
-      posledni_ = {akce, q.body};
+      prijate_.push_back({q.method, q.target, akce, q.body, q.get_header_value("User-Agent")});
     }
+    if (q.method == "GET") return Posli(q.target, r);
     if (const auto fault = Fault.find(operace); fault != Fault.end()) {
       r.status = 500;
       r.set_content(Obalka(fault->second), kObsahSoap);
@@ -72,9 +110,18 @@ private:
                   kObsahSoap);
   }
 
+  void Posli(const std::string& cil, httplib::Response& r) const {
+    const auto soubor = Soubory.find(cil);
+    if (soubor == Soubory.end()) {
+      r.status = 404;
+      return;
+    }
+    r.set_content(soubor->second, "text/xml; charset=utf-8");
+  }
+
   testy::MistniServer server_;
   std::mutex mutex_;
-  Pozadavek posledni_;
+  std::vector<Pozadavek> prijate_;
 };
 
 // What the request carries in the envelope's body.
@@ -91,11 +138,20 @@ const std::string kCommitResult =
     "<InfosChanged>5</InfosChanged><AuthorsChanged>6</AuthorsChanged><CategoriesChanged>7</CategoriesChanged>"
     "</CommitResult>";
 
+// The configured service address is the local portal's while a test runs.
 class PortalPrekladuTest : public ::testing::Test {
 protected:
   PortalPrekladuTest() { portal_.Obsah["Commit"] = kCommitResult; }
 
-  std::unique_ptr<wsSoap> Sluzba() { return VratSluzbuPrekladu(plat::FromUtf8(portal_.Adresa()), nullptr); }
+  void SetUp() override {
+    puvodniAdresa_ = PluginKonfig().PluginPortalPrekladu();
+    PluginKonfig().NastavPortalPrekladu(plat::FromUtf8(portal_.Adresa()), PluginKonfig().PluginLimitPortaluPrekladu());
+  }
+  void TearDown() override {
+    PluginKonfig().NastavPortalPrekladu(puvodniAdresa_, PluginKonfig().PluginLimitPortaluPrekladu());
+  }
+
+  std::unique_ptr<wsSoap> Sluzba() { return VratSluzbuPrekladu(false, plat::FromUtf8(portal_.Adresa()), nullptr); }
 
   // The text that the call fails with.
   String Chyba(const std::function<void(wsSoap&)>& volej) {
@@ -109,10 +165,15 @@ protected:
   }
 
   Portal portal_;
+  String puvodniAdresa_;
 };
 
 // A call of each operation, by its name.
 const std::map<std::string, std::function<void(wsSoap&)>> kVolani = {
+    {"Login", [](wsSoap& s) { s.Login(u"Plugin", u"heslo", 2); }},
+    {"Logoff", [](wsSoap& s) { s.Logoff(); }},
+    {"GetLanguages", [](wsSoap& s) { s.GetLanguages(); }},
+    {"GetLanguageFile", [](wsSoap& s) { s.GetLanguageFile(3, TypeOfFile::TarvosPelundPluginLangDll); }},
     {"PutTexts", [](wsSoap& s) { s.PutTexts({Text()}); }},
     {"CheckTexts", [](wsSoap& s) { s.CheckTexts(); }},
     {"Commit", [](wsSoap& s) { s.Commit({}, {}); }},
@@ -244,6 +305,107 @@ TEST_F(PortalPrekladuTest, AnAnswerThatCannotBeReadIsReportedForItsOperation) {
     SCOPED_TRACE(plat::ToUtf8(p.text));
     portal_.Obsah[p.operace] = p.obsah;
     EXPECT_EQ(Chyba(kVolani.at(p.operace)), p.text);
+  }
+}
+
+// Without the description the proxy sends to the address it is given, or to
+// the configured one; with it, to the SOAP 1.2 port that the description at
+// that address (or at the configured one's "?WSDL") names, fetched over the
+// proxy's own transport. The description's SOAP 1.1 port comes first and
+// stands where the configured address points.
+TEST_F(PortalPrekladuTest, EachWayOfAddressingSendsEveryOperationToItsAddress) {
+  const std::string jinaCesta = "/jinam/wsTranslationPortal.asmx";
+  const std::string agentSystemu = plat::ToUtf8(PluginKonfig().PluginSystemoveJmeno());
+  const std::string vlastniAgent = "Zkušební agent";
+  struct Pripad {
+    bool popis;
+    std::string adresa;
+    bool vlastniTransport;
+    std::string cilPopisu;  // empty: no description is fetched
+    std::string cestaOperaci;
+  };
+  const Pripad pripady[] = {
+      {false, portal_.Adresa(jinaCesta), true, "", jinaCesta},
+      {false, "", false, "", kCestaSluzby},
+      {true, portal_.Adresa(kCestaPopisu), true, kCestaPopisu, kCestaSoap12},
+      {true, "", false, kCestaSluzby + "?WSDL", kCestaSoap12},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.adresa + (p.popis ? " with the description" : " without the description"));
+    portal_.Zapomen();
+    std::unique_ptr<plat::THttpClient> transport;
+    if (p.vlastniTransport) {
+      transport = std::make_unique<plat::THttpClient>();
+      transport->UserAgent = plat::FromUtf8(vlastniAgent);
+    }
+    const std::unique_ptr<wsSoap> sluzba = VratSluzbuPrekladu(p.popis, plat::FromUtf8(p.adresa), std::move(transport));
+    for (const auto& [operace, volej] : kVolani) volej(*sluzba);
+
+    std::vector<Portal::Pozadavek> prijate = portal_.Prijate();
+    const std::string agent = p.vlastniTransport ? vlastniAgent : agentSystemu;
+    if (!p.cilPopisu.empty()) {
+      ASSERT_FALSE(prijate.empty());
+      EXPECT_EQ(prijate[0].Metoda, "GET");
+      EXPECT_EQ(prijate[0].Cil, p.cilPopisu);
+      EXPECT_EQ(prijate[0].Agent, agent);
+      prijate.erase(prijate.begin());
+    }
+    ASSERT_EQ(prijate.size(), kVolani.size());
+    auto operace = kVolani.begin();
+    for (const Portal::Pozadavek& pozadavek : prijate) {
+      EXPECT_EQ(pozadavek.Metoda, "POST");
+      EXPECT_EQ(pozadavek.Cil, p.cestaOperaci);
+      EXPECT_EQ(pozadavek.Akce, kNamespace + (operace++)->first);
+      EXPECT_EQ(pozadavek.Agent, agent);
+    }
+  }
+}
+
+TEST_F(PortalPrekladuTest, ADescriptionThatCannotBeFetchedOrGivesNoSoap12PortFailsBeforeAnyOperation) {
+  const std::string popis = portal_.Soubory.at(kCestaPopisu);
+  const size_t portSoap12 = popis.find("<wsdl:port name=\"wsSoap12\"");
+  const std::string konecPortu = "</wsdl:port>";
+  ASSERT_NE(portSoap12, std::string::npos);
+  const std::string jenSoap11 =
+      std::string(popis).erase(portSoap12, popis.find(konecPortu, portSoap12) + konecPortu.size() - portSoap12);
+  const std::string deklarace = "?>";
+  const std::string sDtd = std::string(popis).insert(
+      popis.find(deklarace) + deklarace.size(), "<!DOCTYPE wsdl:definitions [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>");
+  portal_.Soubory["/popis/neni.wsdl"] = "Služba není k dispozici";
+  portal_.Soubory["/popis/soap11.wsdl"] = jenSoap11;
+  portal_.Soubory["/popis/dtd.wsdl"] = sDtd;
+  const std::string nikdo = "http://127.0.0.1:1/preklady/wsTranslationPortal.asmx?WSDL";
+
+  struct Pripad {
+    std::string adresa;
+    String text;  // the whole text, or its beginning where the rest is the transport's
+    bool jenZacatek;
+  };
+  // A description on the portal at `cesta`, and the end of the text it fails with.
+  const auto naPortalu = [&](const std::string& cesta, const String& konec) {
+    const std::string adresa = portal_.Adresa(cesta);
+    return Pripad{adresa, u"Popis služby portálu překladů (" + plat::FromUtf8(adresa) + u") " + konec, false};
+  };
+  const Pripad pripady[] = {
+      naPortalu("/popis/chybi.wsdl", u"nelze načíst: portál odpověděl chybou HTTP 404."),
+      {nikdo, u"Portál překladů není dostupný (žádost o popis služby): " + plat::FromUtf8(nikdo) + u": ", true},
+      naPortalu("/popis/neni.wsdl", u"nelze přečíst: The service description is not well-formed XML"),
+      naPortalu("/popis/soap11.wsdl", u"neuvádí adresu pro SOAP 1.2."),
+      naPortalu("/popis/dtd.wsdl", u"nelze přečíst: The service description declares a document type"),
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.adresa);
+    portal_.Zapomen();
+    try {
+      VratSluzbuPrekladu(true, plat::FromUtf8(p.adresa), nullptr);
+      ADD_FAILURE() << "no failure";
+    } catch (const plat::Exception& e) {
+      if (p.jenZacatek)
+        EXPECT_TRUE(e.Message().starts_with(p.text)) << plat::ToUtf8(e.Message());
+      else
+        EXPECT_EQ(e.Message(), p.text);
+    }
+    for (const Portal::Pozadavek& pozadavek : portal_.Prijate()) EXPECT_EQ(pozadavek.Metoda, "GET");
   }
 }
 
