@@ -141,8 +141,11 @@ void TKontrolaDefinic::KontrolujZmenoveSkripty() {
     ChybaDefinice(u"První změnový skript (s indexem 0) musí zůstat nedefinován - unita plgZmeny !");
   }
   // The installer runs the scripts newer than the installed version in their
-  // order, and each one records its version: a script declared after a newer
-  // one would be passed over for good.
+  // order, and each one records its version. When a script is declared after
+  // a newer one and both are newer than the installed version, both run in
+  // declaration order: the older one's guard finds the newer version recorded
+  // and refuses it, and the upgrade stops with "Změnový skript už byl
+  // proveden někým jiným". Such an order is refused here instead.
   std::optional<int64_t> predchozi;
   for (int32_t i = 1; const TplgZmenovySkript* s = VratZmenovySkript(i); ++i) {
     const int64_t verze = s->PlatiOd;

@@ -53,8 +53,15 @@ String SkriptVerzePluginu(StringView Verze, uint8_t ZmenyOK) {
 // stays behind. With it, any error rolls the whole script back: the CATCH
 // block (which the guard's RAISERROR reaches too) leaves no transaction open
 // and hands the error on. The connection is the host's, so its own
-// XACT_ABORT setting is put back on every way out, kept in a variable named
-// after the wrapper so that no script declares it again.
+// XACT_ABORT setting is put back on every way out.
+//
+// The script runs one scope below the wrapper, through sp_executesql, as one
+// Unicode literal that carries its text unchanged. Inline, a RETURN of the
+// script would end the whole batch past COMMIT and CATCH with the transaction
+// and its lock left open, and an error in a name resolved only when its
+// statement runs would abort the batch unseen by CATCH. One scope down, a
+// RETURN ends only the script, which counts as done, and every error of the
+// script reaches the CATCH.
 String ObalZmenovySkript(StringView verze, StringView skript) {
   const String sablona = Radky({
       u"/* skript: %s */",
@@ -68,7 +75,7 @@ String ObalZmenovySkript(StringView verze, StringView skript) {
       u"RAISERROR(%s, 16, 1)",
       u"RETURN",
       u"END",
-      u"%s",
+      u"EXEC sp_executesql %s",
       u"COMMIT",
       u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF",
       u"END TRY",
@@ -79,7 +86,7 @@ String ObalZmenovySkript(StringView verze, StringView skript) {
       u"END CATCH",
   });
   return Format(sablona, {verze, QuotedStrN(PluginKonfig().PluginSystemoveJmeno()), QuotedStrN(verze),
-                          QuotedStrN(VratHlasku(HlSkriptUzProveden)), skript});
+                          QuotedStrN(VratHlasku(HlSkriptUzProveden)), QuotedStrN(skript)});
 }
 
 String SkriptEvidenceTriggeru() {

@@ -15,7 +15,8 @@ namespace plg {
 plat::String SkriptVerzePluginu(plat::StringView Verze, uint8_t ZmenyOK);
 
 // A change script that the server refuses, under an exclusive lock of
-// TabPluginInfo, once its version is recorded; it runs whole or not at all.
+// TabPluginInfo, once its version is recorded; it runs whole or not at all,
+// in a scope of its own.
 plat::String ObalZmenovySkript(plat::StringView verze, plat::StringView skript);
 
 // Remembers the disabled table triggers unless an interrupted upgrade left

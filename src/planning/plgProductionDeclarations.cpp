@@ -42,7 +42,10 @@ DeclarationStore ProductionDeclarations() {
   // the script catches that error in a TRY/CATCH of its own or rolls back to a
   // savepoint. So a script tests for what it changes (IF OBJECT_ID(...) IS
   // NOT NULL, IF COL_LENGTH(...) IS NULL) and never relies on catching an
-  // expected error.
+  // expected error. A script may end early with RETURN (IF COL_LENGTH(...)
+  // IS NOT NULL RETURN): it runs in a scope of its own, so that ends only the
+  // script, which then counts as done; for the same reason its variables and
+  // temporary tables end with it.
   store.GplgZmenoveSkripty.push_back({.PlatiOd = ZakladniVerze});
   store.GplgVazby = SPrazdnymZacatkem<TplgVztahDef>({}, DeklaraceVazeb());
   store.GplgEditorControllery.push_back({});

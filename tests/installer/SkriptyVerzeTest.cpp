@@ -1,12 +1,13 @@
-// The installer window's script templates, typed from the documented
-// texts, and that each parses as T-SQL.
+// The installer window's scripts: the version record, the wrapper that runs a
+// change script once, whole and in a scope of its own, and the bookkeeping of
+// the triggers disabled before an upgrade, each typed out line by line, and
+// that each parses as T-SQL.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "platform/core/SysUtils.h"
 #include "src/installer/SkriptyVerze.h"
 #include "tests/installer/InstalaceTestPodpora.h"
 #include "tests/support/TsqlSyntax.h"
@@ -61,52 +62,94 @@ const char16_t kSkriptSVlastnimCatch[] =
     u"PRINT ERROR_MESSAGE()\r"
     u"END CATCH";
 
-// Against the documented text, the script runs whole or not at all: XACT_ABORT
-// is on before the transaction begins, and the connection gets its own
-// setting back after the COMMIT and in the CATCH block, which the guard's
-// RAISERROR also reaches, with no transaction left open. A script with a
-// TRY/CATCH of its own sits inside that transaction unchanged, so the server
-// dooms the transaction at its first error and the wrapper's CATCH rolls it back.
+const String kPredSkriptem = Spoj({
+    u"/* skript: 020020250101 */",
+    u"DECLARE @ObalZmenovehoSkriptu_XactAbort int = @@OPTIONS & 16384",
+    u"SET XACT_ABORT ON",
+    u"BEGIN TRY",
+    u"BEGIN TRANSACTION",
+    u"IF(SELECT VerzePluginu FROM TabPluginInfo WITH(TABLOCKX) WHERE NazevSys=N'PlugLumbra121Tirmalunex')>=N'020020250101'",
+    u"BEGIN",
+    u"ROLLBACK",
+    u"RAISERROR(N'Změnový skript už byl proveden někým jiným - informace by měla být v žurnálu !', 16, 1)",
+    u"RETURN",
+    u"END",
+    u"EXEC sp_executesql N'",
+});
+const String kPoSkriptu = Spoj({
+    u"'",
+    u"COMMIT",
+    u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF",
+    u"END TRY",
+    u"BEGIN CATCH",
+    u"IF @@TRANCOUNT > 0 ROLLBACK",
+    u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF;",
+    u"THROW;",
+    u"END CATCH",
+});
+
+// The wrapper around a change script: XACT_ABORT is on before the transaction
+// begins, the guard refuses a version already recorded, and the connection
+// gets its own setting back after the COMMIT and in the CATCH block, which
+// the guard's RAISERROR also reaches, with no transaction left open. The
+// script itself goes to sp_executesql as one Unicode literal, so it runs a
+// scope below the wrapper: a RETURN of its own ends only the script, and any
+// error of it reaches the wrapper's CATCH. A script with a TRY/CATCH of its
+// own still runs inside the wrapper's transaction, so the server dooms the
+// transaction at its first error and the wrapper's CATCH rolls it back.
 TEST_F(SkriptyVerze, AChangeScriptGuardedByTheRecordedVersion) {
-  const String pred = Spoj({
-      u"/* skript: 020020250101 */",
-      u"DECLARE @ObalZmenovehoSkriptu_XactAbort int = @@OPTIONS & 16384",
-      u"SET XACT_ABORT ON",
-      u"BEGIN TRY",
-      u"BEGIN TRANSACTION",
-      u"IF(SELECT VerzePluginu FROM TabPluginInfo WITH(TABLOCKX) WHERE NazevSys=N'PlugLumbra121Tirmalunex')>=N'020020250101'",
-      u"BEGIN",
-      u"ROLLBACK",
-      u"RAISERROR(N'Změnový skript už byl proveden někým jiným - informace by měla být v žurnálu !', 16, 1)",
-      u"RETURN",
-      u"END",
-  });
-  const String po = Spoj({
-      u"COMMIT",
-      u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF",
-      u"END TRY",
-      u"BEGIN CATCH",
-      u"IF @@TRANCOUNT > 0 ROLLBACK",
-      u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF;",
-      u"THROW;",
-      u"END CATCH",
-  });
-  for (const String& skript : {String(u"UPDATE GTabX SET A = 1"), String(kSkriptSVlastnimCatch)}) {
-    EXPECT_EQ(ObalZmenovySkript(u"020020250101", skript), pred + u"\r" + skript + u"\r" + po);
-  }
+  EXPECT_EQ(ObalZmenovySkript(u"020020250101", u"UPDATE GTabX SET A = 1"),
+            kPredSkriptem + u"UPDATE GTabX SET A = 1" + kPoSkriptu);
+  EXPECT_EQ(ObalZmenovySkript(u"020020250101", kSkriptSVlastnimCatch),
+            kPredSkriptem + kSkriptSVlastnimCatch + kPoSkriptu);
 }
 
-// A batch that declares one variable twice does not compile: the wrapper's
-// variable must be one that no script declares.
-TEST_F(SkriptyVerze, EveryVariableOfAWrappedScriptIsDeclaredOnce) {
-  // Variable names compare ignoring case.
-  const std::string text = plat::ToUtf8(plat::UpperCase(ObalZmenovySkript(u"020020250101", kSkriptSVlastnimCatch)));
-  const std::regex deklarace(R"(DECLARE\s+(@\w+))");
-  std::set<std::string> jmena;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), deklarace); it != std::sregex_iterator(); ++it) {
-    EXPECT_TRUE(jmena.insert((*it)[1].str()).second) << (*it)[1];
+// The script inside the wrapped text, its quotes un-doubled; the text around
+// it must be the wrapper's, unchanged.
+String SkriptZObalu(const String& obal) {
+  if (!obal.starts_with(kPredSkriptem)) {
+    ADD_FAILURE() << "the wrapper does not begin as expected";
+    return String();
   }
-  EXPECT_EQ(jmena.size(), 2u);
+  String skript;
+  size_t i = kPredSkriptem.size();
+  for (; i < obal.size(); ++i) {
+    if (obal[i] == u'\'') {
+      if (i + 1 >= obal.size() || obal[i + 1] != u'\'') break;
+      ++i;
+    }
+    skript += obal[i];
+  }
+  EXPECT_EQ(obal.substr(i), kPoSkriptu) << "the literal does not end where the script does";
+  return skript;
+}
+
+// What a script may hold reaches the server as it was declared: the literal
+// doubles each quote and ends after the script's last character, so neither
+// a quote in a text or a comment nor a line comment on the last line ends it
+// early or swallows the wrapper's COMMIT. A literal of more than 4,000
+// characters is an nvarchar(max), which sp_executesql takes whole. Whatever
+// the script declares lives in its own scope, even the wrapper's variable.
+TEST_F(SkriptyVerze, EveryScriptIsReadBackOutOfTheWrapperAsDeclared) {
+  String dlouhy;
+  while (dlouhy.size() <= 4000) dlouhy += u"UPDATE GTabX SET Nazev = N'Jméno ''x''' WHERE ID = 1\r";
+  const std::pair<const char*, String> skripty[] = {
+      {"plain", u"UPDATE GTabX SET A = 1"},
+      {"quotes in texts", u"UPDATE GTabX SET Nazev = N'O''Brien' WHERE Kod = ''''"},
+      {"a quote in comments", u"/* don't */ UPDATE GTabX SET A = 1 -- it's done\rUPDATE GTabX SET B = 2"},
+      {"a line comment on the last line, no line break after it", u"UPDATE GTabX SET A = 1\r-- hotovo"},
+      {"an early RETURN", u"IF COL_LENGTH(N'dbo.GTabX',N'B') IS NOT NULL RETURN\rALTER TABLE dbo.GTabX ADD B INT NULL"},
+      {"its own TRY/CATCH", kSkriptSVlastnimCatch},
+      {"the wrapper's variable", u"DECLARE @ObalZmenovehoSkriptu_XactAbort int = 1\rSELECT @ObalZmenovehoSkriptu_XactAbort"},
+      {"longer than 4,000 characters", dlouhy},
+  };
+  std::vector<String> obaly;
+  for (const auto& [pripad, skript] : skripty) {
+    SCOPED_TRACE(pripad);
+    obaly.push_back(ObalZmenovySkript(u"020020250101", skript));
+    EXPECT_EQ(SkriptZObalu(obaly.back()), skript);
+  }
+  EXPECT_EQ(tvtest::TsqlSyntaxFaults(obaly, "wrapped_change_scripts"), "");
 }
 
 TEST_F(SkriptyVerze, TheTriggerBookkeeping) {
@@ -122,9 +165,10 @@ TEST_F(SkriptyVerze, TheTriggerBookkeeping) {
   EXPECT_EQ(SkriptEvidenceTriggeru(), ocekavany);
 }
 
-// Against the documented text: the cursor is opened by the name it was
-// declared with, the names in the dynamic SQL are quoted as identifiers, and
-// the error message survives a failure before the first fetch.
+// Disabling the remembered triggers again: the cursor is opened by the name
+// it was declared with, the names in the dynamic SQL are quoted as
+// identifiers, and the error message survives a failure before the first
+// fetch.
 TEST_F(SkriptyVerze, TheRedisableScript) {
   const String ocekavany = Spoj({
       u"DECLARE @cmd NVARCHAR(MAX)",
