@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -58,9 +59,9 @@ struct THttpClient::Session {
     return bytes;
   }
 
-  // One request with what the client is set to; the method and its body are
-  // set on the handle before.
-  THttpResponse Perform(const THttpClient& client, StringView url, curl_slist* headers);
+  // One request with what the client is set to, its answer body taken in up
+  // to `maxResponseSize`; the method and its body are set on the handle before.
+  THttpResponse Perform(const THttpClient& client, StringView url, curl_slist* headers, size_t maxResponseSize);
 };
 
 THttpClient::THttpClient() : session_(std::make_unique<Session>()) {
@@ -80,9 +81,10 @@ THttpClient::THttpClient() : session_(std::make_unique<Session>()) {
 
 THttpClient::~THttpClient() { curl_easy_cleanup(session_->handle); }
 
-THttpResponse THttpClient::Session::Perform(const THttpClient& client, StringView url, curl_slist* headers) {
+THttpResponse THttpClient::Session::Perform(const THttpClient& client, StringView url, curl_slist* headers,
+                                            size_t maxResponseSize) {
   body.clear();
-  limit = client.MaxResponseSize;
+  limit = maxResponseSize;
   tooLarge = false;
   errorText[0] = '\0';
 
@@ -121,13 +123,13 @@ THttpResponse THttpClient::Post(StringView url, std::string_view contentType, st
   CURL* h = session_->handle;
   curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
   curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  return session_->Perform(*this, url, headers.get());
+  return session_->Perform(*this, url, headers.get(), MaxResponseSize);
 }
 
-THttpResponse THttpClient::Get(StringView url) {
+THttpResponse THttpClient::Get(StringView url, size_t maxResponseSize) {
   // The handle may have posted before: this turns it back to GET.
   curl_easy_setopt(session_->handle, CURLOPT_HTTPGET, 1L);
-  return session_->Perform(*this, url, nullptr);
+  return session_->Perform(*this, url, nullptr, std::min(MaxResponseSize, maxResponseSize));
 }
 
 }  // namespace plat

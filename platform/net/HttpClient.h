@@ -50,9 +50,10 @@ public:
   // The largest answer body taken in, in bytes.
   size_t MaxResponseSize = kDefaultMaxResponseSize;
 
-  // Any HTTP status is an answer; only a request that gets none raises.
+  // Any HTTP status is an answer; only a request that gets none raises. A GET
+  // takes in no more than the smaller of MaxResponseSize and its own limit.
   THttpResponse Post(StringView url, std::string_view contentType, std::string_view body);
-  THttpResponse Get(StringView url);
+  THttpResponse Get(StringView url, size_t maxResponseSize = SIZE_MAX);
 
 private:
   struct Session;

@@ -1,7 +1,14 @@
 #include "platform/net/Wsdl.h"
 
-#include <optional>
+#include <curl/curl.h>
 
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "platform/core/Format.h"
+#include "platform/core/SysUtils.h"
 #include "platform/net/XmlSaxReader.h"
 
 namespace plat {
@@ -18,14 +25,50 @@ constexpr size_t kServiceDepth = 2;
 constexpr size_t kPortDepth = 3;
 constexpr size_t kAddressDepth = 4;
 
+struct FreeUrl {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct FreeUrlText {
+  void operator()(char* text) const { curl_free(text); }
+};
+
+std::optional<std::string> UrlPart(CURLU* url, CURLUPart part) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return std::nullopt;
+  const std::unique_ptr<char, FreeUrlText> owned(text);
+  return std::string(text);
+}
+
+// The location resolved (RFC 3986) against the description's own address
+// when it is relative; nothing unless the result is an http or https address.
+// Only libcurl's resolution is used, since libcurl is what sends the
+// requests: an address it would read otherwise is never handed to it.
+std::optional<String> HttpAddress(StringView location, StringView base) {
+  const std::unique_ptr<CURLU, FreeUrl> url(curl_url());
+  if (!url) throw std::bad_alloc();
+  // A base that does not parse leaves the handle empty, and a relative
+  // location then has nothing to resolve against and does not parse either.
+  curl_url_set(url.get(), CURLUPART_URL, ToUtf8(base).c_str(), 0);
+  if (curl_url_set(url.get(), CURLUPART_URL, ToUtf8(location).c_str(), 0) != CURLUE_OK) return std::nullopt;
+  const std::optional<std::string> scheme = UrlPart(url.get(), CURLUPART_SCHEME);
+  if (scheme != "http" && scheme != "https") return std::nullopt;
+  const std::optional<std::string> address = UrlPart(url.get(), CURLUPART_URL);
+  return address ? std::optional<String>(FromUtf8(*address)) : std::nullopt;
+}
+
 class TWsdlReader : public TXmlSaxReader {
 public:
   TWsdlReader() : TXmlSaxReader(kWsdlBounds) {}
 
-  String Read(std::string_view xml) {
+  String Read(std::string_view xml, StringView descriptionUrl) {
+    if (xml.size() > kMaxWsdlSize)
+      throw EWsdlError(Format(u"The service description is larger than %d bytes", {kMaxWsdlSize}));
     if (std::optional<String> refusal = Parse(xml)) throw EWsdlError(std::move(*refusal));
-    if (!address_) throw EWsdlNoSoap12Address(u"The service description gives no SOAP 1.2 address of a port");
-    return std::move(*address_);
+    if (!location_) throw EWsdlNoSoap12Address(u"The service description gives no SOAP 1.2 address of a port");
+    std::optional<String> address = HttpAddress(*location_, descriptionUrl);
+    if (!address)
+      throw EWsdlNoSoap12Address(u"The SOAP 1.2 address of the service description is not an http or https address");
+    return std::move(*address);
   }
 
 private:
@@ -37,19 +80,22 @@ private:
       return Refuse(u"The service description is not WSDL 1.1");
     if (Depth() == kServiceDepth) inService_ = tag.Is(kWsdlNamespace, "service");
     if (Depth() == kPortDepth) inPort_ = inService_ && tag.Is(kWsdlNamespace, "port");
-    if (Depth() == kAddressDepth && inPort_ && !address_ && tag.Is(kWsdlSoap12Namespace, "address")) {
-      std::optional<String> location = tag.Attribute("location");
-      if (location && !location->empty()) address_ = std::move(location);
+    if (Depth() == kAddressDepth && inPort_ && !location_ && tag.Is(kWsdlSoap12Namespace, "address")) {
+      // An address's blanks collapse: one of blanks alone is none.
+      const std::optional<String> location = tag.Attribute("location");
+      if (location && !Trim(*location).empty()) location_ = Trim(*location);
     }
   }
 
   bool inService_ = false;
   bool inPort_ = false;
-  std::optional<String> address_;
+  std::optional<String> location_;
 };
 
 }  // namespace
 
-String ReadWsdlSoap12Address(std::string_view xml) { return TWsdlReader().Read(xml); }
+String ReadWsdlSoap12Address(std::string_view xml, StringView descriptionUrl) {
+  return TWsdlReader().Read(xml, descriptionUrl);
+}
 
 }  // namespace plat

@@ -16,8 +16,11 @@ namespace plat {
 // What a description may hold. Each operation of a service takes a few dozen
 // elements across its messages, port types and bindings, and its types a
 // few more each, so a service of hundreds of operations stays far under the
-// element limit; a schema's types nested inside types go deeper than any
-// answer does.
+// size and element limits; a schema's types nested inside types go deeper
+// than any answer does. The size limit also bounds the parser's time: it
+// checks one tag's attributes against each other in time that grows with the
+// square of their number.
+inline constexpr size_t kMaxWsdlSize = size_t{1} << 20;
 inline constexpr size_t kMaxWsdlElements = 100000;
 inline constexpr size_t kMaxWsdlDepth = 64;
 
@@ -33,8 +36,11 @@ public:
   using EWsdlError::EWsdlError;
 };
 
-// The location of the SOAP 1.2 address of the first port, among the
-// description's services, that has one; raises EWsdlError (or its subclass).
-String ReadWsdlSoap12Address(std::string_view xml);
+// The SOAP 1.2 address of the first port, among the description's services,
+// whose location is not blank. The location is trimmed (an address's blanks
+// collapse) and, when relative, resolved against `descriptionUrl`, the
+// address the description was fetched from; the result must be an http or
+// https address. Raises EWsdlError (or its subclass).
+String ReadWsdlSoap12Address(std::string_view xml, StringView descriptionUrl);
 
 }  // namespace plat

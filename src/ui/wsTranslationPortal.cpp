@@ -61,11 +61,13 @@ plat::TXmlElement PrectiOdpoved(const plat::THttpResponse& odpoved, StringView o
 }
 
 // The address of the service's SOAP 1.2 port, from its description at
-// `popis`.
+// `popis`; a relative one is taken relative to `popis`. The description is
+// taken in only up to the reader's size limit, so a longer one is refused as
+// too large before it is parsed.
 String AdresaZPopisu(const String& popis, plat::THttpClient& transport) {
   plat::THttpResponse odpoved;
   try {
-    odpoved = transport.Get(popis);
+    odpoved = transport.Get(popis, plat::kMaxWsdlSize);
   } catch (const plat::EHttpError& chyba) {
     ChybaSpojeni(chyba, kZadostOPopis, transport.ReceiveTimeout);
   }
@@ -73,7 +75,7 @@ String AdresaZPopisu(const String& popis, plat::THttpClient& transport) {
     throw plat::Exception(Format(u"Popis služby portálu překladů (%s) nelze načíst: portál odpověděl chybou HTTP %d.",
                                  {popis, odpoved.Status}));
   try {
-    return plat::ReadWsdlSoap12Address(odpoved.Body);
+    return plat::ReadWsdlSoap12Address(odpoved.Body, popis);
   } catch (const plat::EWsdlNoSoap12Address&) {
     throw plat::Exception(Format(u"Popis služby portálu překladů (%s) neuvádí adresu pro SOAP 1.2.", {popis}));
   } catch (const plat::EWsdlError& chyba) {

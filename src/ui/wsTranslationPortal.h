@@ -121,8 +121,10 @@ std::unique_ptr<plat::THttpClient> VytvorTransport();
 // is empty. With UseWSDL on it reads the service's description over that
 // transport, from Addr, or from the configured service address followed by
 // "?WSDL" when Addr is empty, and is addressed to the SOAP 1.2 port found
-// there; a description that cannot be fetched or read, or gives no such
-// port, raises an Exception with a text for the user.
+// there (a relative address taken relative to the description's); a
+// description that cannot be fetched or read, is larger than the reader
+// takes, or gives no http or https address of such a port, raises an
+// Exception with a text for the user.
 std::unique_ptr<wsSoap> VratSluzbuPrekladu(bool UseWSDL, plat::StringView Addr,
                                            std::unique_ptr<plat::THttpClient> Transport);
 

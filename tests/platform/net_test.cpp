@@ -128,6 +128,28 @@ TEST(HttpClient, RequestsThatGetNoAnswerRaiseByTheirKind) {
   }
 }
 
+// A GET may take in less than the client does for every request, never more.
+TEST(HttpClient, AGetTakesInNoMoreThanTheSmallerOfItsOwnLimitAndTheClients) {
+  const size_t delka = 2000;
+  testy::MistniServer server(kCesta, [&](const httplib::Request&, httplib::Response& r) {
+    r.set_content(std::string(delka, 'a'), "text/plain");
+  });
+  const String adresa = FromUtf8(server.Adresa(kCesta));
+  const auto prilisVelka = [&](THttpClient& klient, size_t limit) {
+    try {
+      klient.Get(adresa, limit);
+    } catch (const EHttpError& e) {
+      return e.Kind() == THttpErrorKind::TooLarge;
+    }
+    return false;
+  };
+  THttpClient klient;
+  EXPECT_EQ(klient.Get(adresa, delka).Body.size(), delka);
+  EXPECT_TRUE(prilisVelka(klient, delka - 1));
+  klient.MaxResponseSize = delka - 1;
+  EXPECT_TRUE(prilisVelka(klient, delka));
+}
+
 TEST(HttpClient, AServerThatIsNotThereIsAConnectionError) {
   std::string adresa;
   {
@@ -311,6 +333,16 @@ std::string Popis(const std::string& obsah) {
 const std::string kPortSoap11 =
     "<wsdl:port name=\"P11\" binding=\"B11\"><soap:address location=\"http://h/soap11\"/></wsdl:port>";
 
+// Where the descriptions of these tests were fetched from.
+const String kAdresaPopisu = u"http://h/portal/sluzba.asmx?WSDL";
+
+// A description whose one service has a port of each SOAP 1.2 location.
+std::string SAdresami(std::initializer_list<std::string> lokace) {
+  std::string porty;
+  for (const std::string& l : lokace) porty += "<wsdl:port><soap12:address location=\"" + l + "\"/></wsdl:port>";
+  return Popis("<wsdl:service>" + kPortSoap11 + porty + "</wsdl:service>");
+}
+
 TEST(Wsdl, FindsTheSoap12AddressOfAPortOfAService) {
   const std::pair<std::string, String> pripady[] = {
       {Popis("<wsdl:service name=\"S\">" + kPortSoap11 +
@@ -331,21 +363,43 @@ TEST(Wsdl, FindsTheSoap12AddressOfAPortOfAService) {
              "<wsdl:port><soap12:address location=\"http://h/a?x=1&amp;y=&#50;\"/></wsdl:port>"
              "<wsdl:port><soap12:address location=\"http://h/druhy\"/></wsdl:port></wsdl:service>"),
        u"http://h/a?x=1&y=2"},
+      // An address's blanks collapse: one of blanks alone is none, and the
+      // blanks around one are not part of it.
+      {SAdresami({" \t&#10; ", "http://h/za-prazdnou"}), u"http://h/za-prazdnou"},
+      {SAdresami({" \r\n\thttps://h/soap12 \n"}), u"https://h/soap12"},
+      // A relative address is relative to the description's own.
+      {SAdresami({"soap12.asmx"}), u"http://h/portal/soap12.asmx"},
+      {SAdresami({"../x/soap12.asmx"}), u"http://h/x/soap12.asmx"},
+      {SAdresami({"/root.asmx"}), u"http://h/root.asmx"},
+      {SAdresami({"?port=12"}), u"http://h/portal/sluzba.asmx?port=12"},
+      {SAdresami({"//jiny/soap12.asmx"}), u"http://jiny/soap12.asmx"},
+      {SAdresami({"  soap12.asmx  "}), u"http://h/portal/soap12.asmx"},
   };
-  for (const auto& [popis, adresa] : pripady) EXPECT_EQ(ReadWsdlSoap12Address(popis), adresa) << popis;
+  for (const auto& [popis, adresa] : pripady) EXPECT_EQ(ReadWsdlSoap12Address(popis, kAdresaPopisu), adresa) << popis;
+}
+
+// A description exactly as long as the limit is read; the address stands at
+// its end.
+TEST(Wsdl, ReadsADescriptionAsLongAsItsLimit) {
+  const std::string port = SAdresami({"http://h/na-konci"});
+  const std::string popis = std::string(kMaxWsdlSize - port.size(), ' ') + port;
+  ASSERT_EQ(popis.size(), kMaxWsdlSize);
+  EXPECT_EQ(ReadWsdlSoap12Address(popis, kAdresaPopisu), u"http://h/na-konci");
 }
 
 TEST(Wsdl, RefusesWhatIsNotWsdlOrGivesNoSoap12AddressWithATextThatSaysWhich) {
   std::string mnoho, otevreni, zavreni;
-  for (size_t i = 0; i < kMaxWsdlElements; ++i) mnoho += "<wsdl:documentation/>";
+  for (size_t i = 0; i < kMaxWsdlElements; ++i) mnoho += "<x/>";
   for (size_t i = 1; i < kMaxWsdlDepth; ++i) {
     otevreni += "<wsdl:documentation>";
     zavreni += "</wsdl:documentation>";
   }
+  const String neniHttp = u"The SOAP 1.2 address of the service description is not an http or https address";
   struct Pripad {
     std::string popis;
     bool adresaChybi;  // read, but without a SOAP 1.2 address
     String text;
+    String adresaPopisu = kAdresaPopisu;
   };
   const Pripad pripady[] = {
       {"", false, u"The service description is not well-formed XML"},
@@ -358,13 +412,25 @@ TEST(Wsdl, RefusesWhatIsNotWsdlOrGivesNoSoap12AddressWithATextThatSaysWhich) {
       {Popis(mnoho), false, u"The service description has more than 100000 elements"},
       {Popis(otevreni + "<wsdl:documentation/>" + zavreni), false,
        u"The service description nests its elements more than 64 deep"},
+      // One byte over 1 MiB, refused before the parser sees it.
+      {std::string(kMaxWsdlSize + 1 - SAdresami({"http://h/soap12"}).size(), ' ') + SAdresami({"http://h/soap12"}),
+       false, u"The service description is larger than 1048576 bytes"},
       {Popis("<wsdl:service>" + kPortSoap11 + "</wsdl:service>"), true,
        u"The service description gives no SOAP 1.2 address of a port"},
+      {SAdresami({"", "  ", "\t"}), true, u"The service description gives no SOAP 1.2 address of a port"},
+      // What is not an http or https address after resolving is none.
+      {SAdresami({"file:///etc/passwd"}), true, neniHttp},
+      {SAdresami({"ftp://h/soap12"}), true, neniHttp},
+      {SAdresami({"javascript:alert(1)"}), true, neniHttp},
+      {SAdresami({"http://h/s mezerou"}), true, neniHttp},
+      // A relative address needs an address to be relative to.
+      {SAdresami({"soap12.asmx"}), true, neniHttp, u""},
+      {SAdresami({"soap12.asmx"}), true, neniHttp, u"file:///portal/sluzba.wsdl"},
   };
   for (const Pripad& p : pripady) {
-    SCOPED_TRACE(ToUtf8(p.text));
+    SCOPED_TRACE(ToUtf8(p.text) + " " + p.popis.substr(0, 200));
     try {
-      ReadWsdlSoap12Address(p.popis);
+      ReadWsdlSoap12Address(p.popis, p.adresaPopisu);
       ADD_FAILURE() << "no refusal";
     } catch (const EWsdlError& e) {
       EXPECT_EQ(dynamic_cast<const EWsdlNoSoap12Address*>(&e) != nullptr, p.adresaChybi);

@@ -16,6 +16,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/Wsdl.h"
 #include "src/runtime/plgKonfig.h"
 #include "src/ui/wsTranslationPortal.h"
 #include "tests/support/MistniServer.h"
@@ -308,6 +309,50 @@ TEST_F(PortalPrekladuTest, AnAnswerThatCannotBeReadIsReportedForItsOperation) {
   }
 }
 
+// What the portal received for every operation called once: the
+// description's GET first when `cilPopisu` is not empty, then each operation
+// posted to `cestaOperaci` under its action, all with the user agent `agent`.
+void OverOperace(std::vector<Portal::Pozadavek> prijate, const std::string& cilPopisu, const std::string& cestaOperaci,
+                 const std::string& agent) {
+  if (!cilPopisu.empty()) {
+    ASSERT_FALSE(prijate.empty());
+    EXPECT_EQ(prijate[0].Metoda, "GET");
+    EXPECT_EQ(prijate[0].Cil, cilPopisu);
+    EXPECT_EQ(prijate[0].Agent, agent);
+    prijate.erase(prijate.begin());
+  }
+  ASSERT_EQ(prijate.size(), kVolani.size());
+  auto operace = kVolani.begin();
+  for (const Portal::Pozadavek& pozadavek : prijate) {
+    EXPECT_EQ(pozadavek.Metoda, "POST");
+    EXPECT_EQ(pozadavek.Cil, cestaOperaci);
+    EXPECT_EQ(pozadavek.Akce, kNamespace + (operace++)->first);
+    EXPECT_EQ(pozadavek.Agent, agent);
+  }
+}
+
+void VolejVse(wsSoap& sluzba) {
+  for (const auto& [operace, volej] : kVolani) volej(sluzba);
+}
+
+// The project's description with its SOAP 1.2 port replaced by one port for
+// each location (none: the description has only its SOAP 1.1 port).
+std::string SPortySoap12(const std::string& popis, std::initializer_list<std::string> lokace) {
+  const std::string zacatek = "<wsdl:port name=\"wsSoap12\"";
+  const std::string konec = "</wsdl:port>";
+  const size_t od = popis.find(zacatek);
+  const size_t po = popis.find(konec, od);
+  if (od == std::string::npos || po == std::string::npos) {
+    ADD_FAILURE() << "the description has no SOAP 1.2 port";
+    return popis;
+  }
+  std::string porty;
+  for (const std::string& l : lokace)
+    porty += "<wsdl:port name=\"wsSoap12\" binding=\"tns:wsSoap12Binding\"><soap12:address location=\"" + l +
+             "\" /></wsdl:port>";
+  return std::string(popis).replace(od, po + konec.size() - od, porty);
+}
+
 // Without the description the proxy sends to the address it is given, or to
 // the configured one; with it, to the SOAP 1.2 port that the description at
 // that address (or at the configured one's "?WSDL") names, fetched over the
@@ -338,42 +383,54 @@ TEST_F(PortalPrekladuTest, EachWayOfAddressingSendsEveryOperationToItsAddress) {
       transport = std::make_unique<plat::THttpClient>();
       transport->UserAgent = plat::FromUtf8(vlastniAgent);
     }
-    const std::unique_ptr<wsSoap> sluzba = VratSluzbuPrekladu(p.popis, plat::FromUtf8(p.adresa), std::move(transport));
-    for (const auto& [operace, volej] : kVolani) volej(*sluzba);
+    VolejVse(*VratSluzbuPrekladu(p.popis, plat::FromUtf8(p.adresa), std::move(transport)));
+    OverOperace(portal_.Prijate(), p.cilPopisu, p.cestaOperaci, p.vlastniTransport ? vlastniAgent : agentSystemu);
+  }
+}
 
-    std::vector<Portal::Pozadavek> prijate = portal_.Prijate();
-    const std::string agent = p.vlastniTransport ? vlastniAgent : agentSystemu;
-    if (!p.cilPopisu.empty()) {
-      ASSERT_FALSE(prijate.empty());
-      EXPECT_EQ(prijate[0].Metoda, "GET");
-      EXPECT_EQ(prijate[0].Cil, p.cilPopisu);
-      EXPECT_EQ(prijate[0].Agent, agent);
-      prijate.erase(prijate.begin());
-    }
-    ASSERT_EQ(prijate.size(), kVolani.size());
-    auto operace = kVolani.begin();
-    for (const Portal::Pozadavek& pozadavek : prijate) {
-      EXPECT_EQ(pozadavek.Metoda, "POST");
-      EXPECT_EQ(pozadavek.Cil, p.cestaOperaci);
-      EXPECT_EQ(pozadavek.Akce, kNamespace + (operace++)->first);
-      EXPECT_EQ(pozadavek.Agent, agent);
-    }
+// The description's SOAP 1.2 address is read as an address is: the blanks
+// around it dropped, a port whose address is blanks alone passed over, and a
+// relative address taken relative to the description's own. A description as
+// long as the reader takes is read whole.
+TEST_F(PortalPrekladuTest, TheDescriptionsAddressIsTrimmedAndTakenRelativeToTheDescriptions) {
+  const std::string cilPopisu = "/preklady/popis/sluzba.asmx?WSDL";
+  const std::string popis = portal_.Soubory.at(kCestaPopisu);
+  const std::string naLimit = popis + std::string(plat::kMaxWsdlSize - popis.size(), ' ');
+  struct Pripad {
+    std::string popis;
+    std::string cestaOperaci;
+  };
+  const Pripad pripady[] = {
+      {SPortySoap12(popis, {" \t ", portal_.Adresa("/preklady/za-prazdnou.asmx")}), "/preklady/za-prazdnou.asmx"},
+      {SPortySoap12(popis, {" \n\t" + portal_.Adresa("/preklady/odsazena.asmx") + " \n"}), "/preklady/odsazena.asmx"},
+      {SPortySoap12(popis, {"soap12.asmx"}), "/preklady/popis/soap12.asmx"},
+      {SPortySoap12(popis, {"../x/soap12.asmx"}), "/preklady/x/soap12.asmx"},
+      {SPortySoap12(popis, {"/root.asmx"}), "/root.asmx"},
+      {SPortySoap12(popis, {"?port=12"}), "/preklady/popis/sluzba.asmx?port=12"},
+      {naLimit, kCestaSoap12},
+  };
+  const std::string agent = plat::ToUtf8(PluginKonfig().PluginSystemoveJmeno());
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.cestaOperaci);
+    portal_.Soubory[cilPopisu] = p.popis;
+    portal_.Zapomen();
+    VolejVse(*VratSluzbuPrekladu(true, plat::FromUtf8(portal_.Adresa(cilPopisu)), nullptr));
+    OverOperace(portal_.Prijate(), cilPopisu, p.cestaOperaci, agent);
   }
 }
 
 TEST_F(PortalPrekladuTest, ADescriptionThatCannotBeFetchedOrGivesNoSoap12PortFailsBeforeAnyOperation) {
   const std::string popis = portal_.Soubory.at(kCestaPopisu);
-  const size_t portSoap12 = popis.find("<wsdl:port name=\"wsSoap12\"");
-  const std::string konecPortu = "</wsdl:port>";
-  ASSERT_NE(portSoap12, std::string::npos);
-  const std::string jenSoap11 =
-      std::string(popis).erase(portSoap12, popis.find(konecPortu, portSoap12) + konecPortu.size() - portSoap12);
   const std::string deklarace = "?>";
   const std::string sDtd = std::string(popis).insert(
       popis.find(deklarace) + deklarace.size(), "<!DOCTYPE wsdl:definitions [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>");
   portal_.Soubory["/popis/neni.wsdl"] = "Služba není k dispozici";
-  portal_.Soubory["/popis/soap11.wsdl"] = jenSoap11;
+  portal_.Soubory["/popis/soap11.wsdl"] = SPortySoap12(popis, {});
+  portal_.Soubory["/popis/prazdna.wsdl"] = SPortySoap12(popis, {"", "  "});
+  portal_.Soubory["/popis/soubor.wsdl"] = SPortySoap12(popis, {"file:///etc/passwd"});
+  portal_.Soubory["/popis/ftp.wsdl"] = SPortySoap12(popis, {"ftp://127.0.0.1/soap12.asmx"});
   portal_.Soubory["/popis/dtd.wsdl"] = sDtd;
+  portal_.Soubory["/popis/velky.wsdl"] = popis + std::string(plat::kMaxWsdlSize + 1 - popis.size(), ' ');
   const std::string nikdo = "http://127.0.0.1:1/preklady/wsTranslationPortal.asmx?WSDL";
 
   struct Pripad {
@@ -391,7 +448,11 @@ TEST_F(PortalPrekladuTest, ADescriptionThatCannotBeFetchedOrGivesNoSoap12PortFai
       {nikdo, u"Portál překladů není dostupný (žádost o popis služby): " + plat::FromUtf8(nikdo) + u": ", true},
       naPortalu("/popis/neni.wsdl", u"nelze přečíst: The service description is not well-formed XML"),
       naPortalu("/popis/soap11.wsdl", u"neuvádí adresu pro SOAP 1.2."),
+      naPortalu("/popis/prazdna.wsdl", u"neuvádí adresu pro SOAP 1.2."),
+      naPortalu("/popis/soubor.wsdl", u"neuvádí adresu pro SOAP 1.2."),
+      naPortalu("/popis/ftp.wsdl", u"neuvádí adresu pro SOAP 1.2."),
       naPortalu("/popis/dtd.wsdl", u"nelze přečíst: The service description declares a document type"),
+      {portal_.Adresa("/popis/velky.wsdl"), u"Odpověď portálu překladů na žádost o popis služby je příliš velká.", false},
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.adresa);
