@@ -83,7 +83,9 @@ private:
     if (Depth() == kAddressDepth && inPort_ && !location_ && tag.Is(kWsdlSoap12Namespace, "address")) {
       // An address's blanks collapse: one of blanks alone is none.
       const std::optional<String> location = tag.Attribute("location");
-      if (location && !Trim(*location).empty()) location_ = Trim(*location);
+      if (!location) return;
+      String trimmed = Trim(*location);
+      if (!trimmed.empty()) location_ = std::move(trimmed);
     }
   }
 
