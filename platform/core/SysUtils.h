@@ -25,7 +25,9 @@ int AnsiCompareText(StringView a, StringView b);
 int AnsiCompareStr(StringView a, StringView b);
 bool AnsiSameText(StringView a, StringView b);
 
-// The text in apostrophes, apostrophes inside doubled.
+// The text in apostrophes, apostrophes inside doubled. A plain text routine,
+// not a SQL literal: the server would drop a backslash that ends a line of
+// the text together with its line break.
 String QuotedStr(StringView text);
 
 // File paths: the delimiter between folders, and a folder's path with it at its

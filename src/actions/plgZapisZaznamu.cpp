@@ -66,7 +66,7 @@ String HodnotaPoleSql(const TField& pole) {
   if (pole.IsNull()) return u"NULL";
   switch (pole.DataType()) {
     case plat::ftString:
-    case plat::ftMemo: return plat::QuotedStr(pole.AsString());
+    case plat::ftMemo: return QuotedStrA(pole.AsString());
     case plat::ftWideString:
     case plat::ftWideMemo: return QuotedStrN(pole.AsString());
     case plat::ftSmallint:

@@ -30,30 +30,54 @@ void OverKonecneCislo(double value) {
   if (!std::isfinite(value)) throw plat::EConvertError(u"Číslo bez konečné hodnoty nelze zapsat do SQL");
 }
 
-}  // namespace
+// The length of the line break at `i` that the server joins to a backslash
+// before it: LF or CR LF; 0 for none, which a CR alone is.
+size_t DelkaZalomeni(StringView text, size_t i) {
+  if (i < text.size() && text[i] == u'\n') return 1;
+  if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n') return 2;
+  return 0;
+}
 
-String QuotedStrN(StringView text) {
-  String literal = u"N'";
-  literal.reserve(text.size() + 3);
-  for (char16_t c : text) {
+// A backslash before a line break is written as two backslashes and the
+// break twice: the server keeps the first backslash and drops the second
+// together with one of the breaks.
+String TextovyLiteral(StringView predpona, StringView text) {
+  String literal(predpona);
+  literal.reserve(predpona.size() + text.size() + 2);
+  literal += u'\'';
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
     literal += c;
     if (c == u'\'') literal += c;
+    const size_t zalomeni = c == u'\\' ? DelkaZalomeni(text, i + 1) : 0;
+    if (zalomeni == 0) continue;
+    const StringView konecRadku = text.substr(i + 1, zalomeni);
+    literal += c;
+    literal += konecRadku;
+    literal += konecRadku;
+    i += zalomeni;
   }
   literal += u'\'';
   return literal;
 }
 
+}  // namespace
+
+String QuotedStrN(StringView text) { return TextovyLiteral(u"N", text); }
+
+String QuotedStrA(StringView text) { return TextovyLiteral(u"", text); }
+
 String SqlDateLiteral(plat::TDateTime date) { return plat::FormatDateTime(u"yyyymmdd", date); }
 
 String SqlDateOrNull(plat::TDateTime date) {
-  return date == 0 ? String(u"NULL") : plat::QuotedStr(SqlDateLiteral(date));
+  return date == 0 ? String(u"NULL") : QuotedStrA(SqlDateLiteral(date));
 }
 
 String SqlDateTimeOrNull(bool quote, plat::TDateTime value) {
   if (value == 0) return u"NULL";
   // Quoted colons: SQL wants them whatever the regional time separator is.
   const String text = plat::FormatDateTime(u"yyyymmdd hh\":\"nn\":\"ss.zzz", value);
-  return quote ? plat::QuotedStr(text) : text;
+  return quote ? QuotedStrA(text) : text;
 }
 
 String SqlIdOrNull(int32_t id) { return id > 0 ? plat::IntToStr(id) : String(u"NULL"); }

@@ -10,8 +10,13 @@
 
 namespace plg {
 
-// N'...' with every apostrophe doubled.
+// N'...' that the server reads back as the text: every apostrophe doubled,
+// and every backslash that stands directly before LF or CR LF written twice
+// and the line break after it twice, since the server drops such a backslash
+// together with its line break (its line continuation in string constants).
 plat::String QuotedStrN(plat::StringView text);
+// The same literal without the N, for 8-bit (varchar and text) columns.
+plat::String QuotedStrA(plat::StringView text);
 // The name the general routines know the same literal by.
 inline plat::String SqlUnicodeLiteral(plat::StringView text) { return QuotedStrN(text); }
 

@@ -4,6 +4,7 @@
 #include "platform/core/StringList.h"
 #include "src/installer/Tx.h"
 #include "tests/installer/InstalaceTestPodpora.h"
+#include "tests/support/CteniLiteralu.h"
 
 namespace plg::instalace {
 namespace {
@@ -66,6 +67,22 @@ TEST_F(TxTest, TreesGroupByTableAndItemIgnoringCaseAndHoldTheScriptAsPlaced) {
   const TStringList& programy = tx_.FSL_UProc();
   ASSERT_EQ(Polozky(programy), std::vector<String>{u"DBO.GEF_X"});
   EXPECT_EQ(Polozky(Pod(programy, 0)), (std::vector<String>{u"f", u"$PRAVA$g"}));
+}
+
+// Run in the database under test, a script goes through EXEC as a literal
+// that the server reads back as the script, a backslash at a line's end and
+// a quote included.
+TEST_F(TxTest, AScriptForTheDatabaseUnderTestReachesItAsWritten) {
+  tx_.FPrepinat = true;
+  tx_.FTestDB = u"Test";
+  const String skript = u"CREATE PROCEDURE dbo.GEP_X AS\r\n-- soubory v C:\\Import\\\r\nSELECT N'C:\\Export\\\nO''Neil'";
+  tx_.PridejDoSL_UProc(u"DBO.GEP_X", u"p", skript);
+  const String obaleny = tx_.XSL()[0];
+  const String zacatek = u"USE [Test]\rEXEC(";
+  ASSERT_TRUE(obaleny.starts_with(zacatek));
+  size_t konec = zacatek.size();
+  EXPECT_EQ(tvtest::CtiSqlLiteral(obaleny, konec), skript);
+  EXPECT_EQ(obaleny.substr(konec), u")");
 }
 
 TEST_F(TxTest, KonecShowsTheReviewOnlyWhenSomethingWasCollected) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -11,6 +12,7 @@
 #include "platform/core/FormatSettings.h"
 #include "src/plugin/ResetProcesu.h"
 #include "src/runtime/SqlLiteraly.h"
+#include "tests/support/CteniLiteralu.h"
 
 namespace plg {
 namespace {
@@ -23,22 +25,60 @@ protected:
   void TearDown() override { ResetStavuProcesu(); }
 };
 
-TEST_F(SqlLiteralyTest, TextsAreUnicodeLiteralsWithApostrophesDoubled) {
+// The server drops a backslash that stands directly before LF or CR LF
+// together with that line break, and reads a doubled backslash before a
+// break written twice as one backslash and one break.
+TEST_F(SqlLiteralyTest, TheServersReadingOfAConstant) {
+  const struct {
+    const char16_t* sql;
+    const char16_t* hodnota;
+  } pripady[] = {
+      {u"N'C:\\Import\\\r\ndalší'", u"C:\\Importdalší"},
+      {u"N'a\\\nb'", u"ab"},
+      {u"N'a\\\rb'", u"a\\\rb"},
+      {u"N'a\\\\\r\n\r\nb'", u"a\\\r\nb"},
+      {u"'a\\\\\n\nb'", u"a\\\nb"},
+      {u"N'O''Neil\\'", u"O'Neil\\"},
+  };
+  for (const auto& p : pripady) EXPECT_EQ(tvtest::CtiCelySqlLiteral(p.sql), String(p.hodnota)) << plat::ToUtf8(p.sql);
+  EXPECT_EQ(tvtest::CtiCelySqlLiteral(u"N'neukončený"), std::nullopt);
+  EXPECT_EQ(tvtest::CtiCelySqlLiteral(u"N'a''"), std::nullopt);
+  EXPECT_EQ(tvtest::CtiCelySqlLiteral(u"N'a'b"), std::nullopt);
+}
+
+// Each text as a Unicode literal and as an 8-bit one: apostrophes doubled, a
+// backslash before LF or CR LF doubled with its break written twice, and
+// nothing else touched; the server reads either back as the text.
+TEST_F(SqlLiteralyTest, TextLiteralsReadBackAsTheText) {
   struct Pripad {
     const char16_t* text;
-    const char16_t* literal;
+    const char16_t* vUvozovkach;  // what both literals hold between their apostrophes
   };
   const Pripad pripady[] = {
-      {u"", u"N''"},
-      {u"abc", u"N'abc'"},
-      {u"O'Neil", u"N'O''Neil'"},
-      {u"''", u"N''''''"},
-      {u"'; DROP TABLE TabX --", u"N'''; DROP TABLE TabX --'"},
-      {u"Žluťoučký kůň\r\n", u"N'Žluťoučký kůň\r\n'"},
+      {u"", u""},
+      {u"abc", u"abc"},
+      {u"O'Neil", u"O''Neil"},
+      {u"''", u"''''"},
+      {u"'; DROP TABLE TabX --", u"''; DROP TABLE TabX --"},
+      {u"Žluťoučký kůň\r\n", u"Žluťoučký kůň\r\n"},
+      {u"C:\\Import\\\nx", u"C:\\Import\\\\\n\nx"},
+      {u"Soubory jsou v C:\\Import\\\r\ndalší řádek", u"Soubory jsou v C:\\Import\\\\\r\n\r\ndalší řádek"},
+      {u"\\\\\n\n", u"\\\\\\\n\n\n"},
+      {u"C:\\Import\\", u"C:\\Import\\"},
+      {u"a\\\rb", u"a\\\rb"},
+      {u"a\\\r\rb\\\r", u"a\\\r\rb\\\r"},
+      {u"'\\\n'", u"''\\\\\n\n''"},
+      {u"\\\r\n\\\n", u"\\\\\r\n\r\n\\\\\n\n"},
   };
   for (const Pripad& p : pripady) {
-    EXPECT_EQ(QuotedStrN(p.text), p.literal) << plat::ToUtf8(p.text);
-    EXPECT_EQ(SqlUnicodeLiteral(p.text), p.literal) << plat::ToUtf8(p.text);
+    SCOPED_TRACE(plat::ToUtf8(p.text));
+    const String n = QuotedStrN(p.text);
+    const String a = QuotedStrA(p.text);
+    EXPECT_EQ(n, u"N'" + String(p.vUvozovkach) + u"'");
+    EXPECT_EQ(a, u"'" + String(p.vUvozovkach) + u"'");
+    EXPECT_EQ(SqlUnicodeLiteral(p.text), n);
+    EXPECT_EQ(tvtest::CtiCelySqlLiteral(n), String(p.text));
+    EXPECT_EQ(tvtest::CtiCelySqlLiteral(a), String(p.text));
   }
 }
 
