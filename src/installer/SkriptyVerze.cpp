@@ -56,12 +56,20 @@ String SkriptVerzePluginu(StringView Verze, uint8_t ZmenyOK) {
 // XACT_ABORT setting is put back on every way out.
 //
 // The script runs one scope below the wrapper, through sp_executesql, as one
-// Unicode literal that carries its text unchanged. Inline, a RETURN of the
-// script would end the whole batch past COMMIT and CATCH with the transaction
-// and its lock left open, and an error in a name resolved only when its
-// statement runs would abort the batch unseen by CATCH. One scope down, a
-// RETURN ends only the script, which counts as done, and every error of the
-// script reaches the CATCH.
+// Unicode literal that the server reads back as the script. Inline, a RETURN
+// of the script would end the whole batch past COMMIT and CATCH with the
+// transaction and its lock left open, and an error in a name resolved only
+// when its statement runs would abort the batch unseen by CATCH. One scope
+// down, a RETURN ends only the script, which counts as done, and every error
+// of the script reaches the CATCH.
+//
+// The script's version is written before COMMIT, under the same lock and in
+// the same transaction. Recorded only by the next entry of the list, after
+// COMMIT has let the lock go, it would leave a moment in which a second
+// installer waiting on the lock reads the old version, passes the guard and
+// runs the script again; so would a connection lost between the two. The
+// record that follows still writes the rest of the row, and ZmenyOK stays
+// as the start of the installation set it.
 String ObalZmenovySkript(StringView verze, StringView skript) {
   const String sablona = Radky({
       u"/* skript: %s */",
@@ -76,6 +84,7 @@ String ObalZmenovySkript(StringView verze, StringView skript) {
       u"RETURN",
       u"END",
       u"EXEC sp_executesql %s",
+      u"UPDATE TabPluginInfo SET VerzePluginu=%s WHERE NazevSys=%s",
       u"COMMIT",
       u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF",
       u"END TRY",
@@ -85,8 +94,10 @@ String ObalZmenovySkript(StringView verze, StringView skript) {
       u"THROW;",
       u"END CATCH",
   });
-  return Format(sablona, {verze, QuotedStrN(PluginKonfig().PluginSystemoveJmeno()), QuotedStrN(verze),
-                          QuotedStrN(VratHlasku(HlSkriptUzProveden)), QuotedStrN(skript)});
+  const String nazevSys = QuotedStrN(PluginKonfig().PluginSystemoveJmeno());
+  const String verzeSql = QuotedStrN(verze);
+  return Format(sablona, {verze, nazevSys, verzeSql, QuotedStrN(VratHlasku(HlSkriptUzProveden)), QuotedStrN(skript),
+                          verzeSql, nazevSys});
 }
 
 String SkriptEvidenceTriggeru() {

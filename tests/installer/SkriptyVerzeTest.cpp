@@ -4,12 +4,14 @@
 // that each parses as T-SQL.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "src/installer/SkriptyVerze.h"
 #include "tests/installer/InstalaceTestPodpora.h"
+#include "tests/support/CteniLiteralu.h"
 #include "tests/support/TsqlSyntax.h"
 
 namespace plg::instalace {
@@ -74,10 +76,10 @@ const String kPredSkriptem = Spoj({
     u"RAISERROR(N'Změnový skript už byl proveden někým jiným - informace by měla být v žurnálu !', 16, 1)",
     u"RETURN",
     u"END",
-    u"EXEC sp_executesql N'",
+    u"EXEC sp_executesql ",
 });
-const String kPoSkriptu = Spoj({
-    u"'",
+const String kPoSkriptu = u"\r" + Spoj({
+    u"UPDATE TabPluginInfo SET VerzePluginu=N'020020250101' WHERE NazevSys=N'PlugLumbra121Tirmalunex'",
     u"COMMIT",
     u"IF @ObalZmenovehoSkriptu_XactAbort = 0 SET XACT_ABORT OFF",
     u"END TRY",
@@ -89,47 +91,48 @@ const String kPoSkriptu = Spoj({
 });
 
 // The wrapper around a change script: XACT_ABORT is on before the transaction
-// begins, the guard refuses a version already recorded, and the connection
-// gets its own setting back after the COMMIT and in the CATCH block, which
-// the guard's RAISERROR also reaches, with no transaction left open. The
-// script itself goes to sp_executesql as one Unicode literal, so it runs a
-// scope below the wrapper: a RETURN of its own ends only the script, and any
-// error of it reaches the wrapper's CATCH. A script with a TRY/CATCH of its
-// own still runs inside the wrapper's transaction, so the server dooms the
-// transaction at its first error and the wrapper's CATCH rolls it back.
+// begins, the guard refuses a version already recorded, the script's version
+// is written before the COMMIT that lets the guard's lock go, and the
+// connection gets its own setting back after the COMMIT and in the CATCH
+// block, which the guard's RAISERROR also reaches, with no transaction left
+// open. The script itself goes to sp_executesql as one Unicode literal, so
+// it runs a scope below the wrapper: a RETURN of its own ends only the
+// script, and any error of it reaches the wrapper's CATCH. A script with a
+// TRY/CATCH of its own still runs inside the wrapper's transaction, so the
+// server dooms the transaction at its first error and the wrapper's CATCH
+// rolls it back.
 TEST_F(SkriptyVerze, AChangeScriptGuardedByTheRecordedVersion) {
   EXPECT_EQ(ObalZmenovySkript(u"020020250101", u"UPDATE GTabX SET A = 1"),
-            kPredSkriptem + u"UPDATE GTabX SET A = 1" + kPoSkriptu);
+            kPredSkriptem + u"N'UPDATE GTabX SET A = 1'" + kPoSkriptu);
   EXPECT_EQ(ObalZmenovySkript(u"020020250101", kSkriptSVlastnimCatch),
-            kPredSkriptem + kSkriptSVlastnimCatch + kPoSkriptu);
+            kPredSkriptem + u"N'" + kSkriptSVlastnimCatch + u"'" + kPoSkriptu);
 }
 
-// The script inside the wrapped text, its quotes un-doubled; the text around
-// it must be the wrapper's, unchanged.
+// The script inside the wrapped text, read as the server reads the literal;
+// the text around it must be the wrapper's, unchanged.
 String SkriptZObalu(const String& obal) {
   if (!obal.starts_with(kPredSkriptem)) {
     ADD_FAILURE() << "the wrapper does not begin as expected";
     return String();
   }
-  String skript;
-  size_t i = kPredSkriptem.size();
-  for (; i < obal.size(); ++i) {
-    if (obal[i] == u'\'') {
-      if (i + 1 >= obal.size() || obal[i + 1] != u'\'') break;
-      ++i;
-    }
-    skript += obal[i];
+  size_t konec = kPredSkriptem.size();
+  const std::optional<String> skript = tvtest::CtiSqlLiteral(obal, konec);
+  if (!skript) {
+    ADD_FAILURE() << "no literal where the script stands";
+    return String();
   }
-  EXPECT_EQ(obal.substr(i), kPoSkriptu) << "the literal does not end where the script does";
-  return skript;
+  EXPECT_EQ(obal.substr(konec), kPoSkriptu) << "the literal does not end where the script does";
+  return *skript;
 }
 
 // What a script may hold reaches the server as it was declared: the literal
 // doubles each quote and ends after the script's last character, so neither
 // a quote in a text or a comment nor a line comment on the last line ends it
-// early or swallows the wrapper's COMMIT. A literal of more than 4,000
-// characters is an nvarchar(max), which sp_executesql takes whole. Whatever
-// the script declares lives in its own scope, even the wrapper's variable.
+// early or swallows the wrapper's COMMIT, and a backslash at the end of a
+// line keeps its line break, so a comment does not swallow the next line nor
+// a text lose its break. A literal of more than 4,000 characters is an
+// nvarchar(max), which sp_executesql takes whole. Whatever the script
+// declares lives in its own scope, even the wrapper's variable.
 TEST_F(SkriptyVerze, EveryScriptIsReadBackOutOfTheWrapperAsDeclared) {
   String dlouhy;
   while (dlouhy.size() <= 4000) dlouhy += u"UPDATE GTabX SET Nazev = N'Jméno ''x''' WHERE ID = 1\r";
@@ -138,6 +141,10 @@ TEST_F(SkriptyVerze, EveryScriptIsReadBackOutOfTheWrapperAsDeclared) {
       {"quotes in texts", u"UPDATE GTabX SET Nazev = N'O''Brien' WHERE Kod = ''''"},
       {"a quote in comments", u"/* don't */ UPDATE GTabX SET A = 1 -- it's done\rUPDATE GTabX SET B = 2"},
       {"a line comment on the last line, no line break after it", u"UPDATE GTabX SET A = 1\r-- hotovo"},
+      {"a backslash before LF in a comment", u"-- data z C:\\Import\\\nUPDATE dbo.GTabX SET A = 1"},
+      {"a backslash before CR LF in a comment", u"/* data z C:\\Import\\\r\n*/ UPDATE dbo.GTabX SET A = 1"},
+      {"a backslash before LF in a text", u"UPDATE dbo.GTabX SET Cesta = N'C:\\Import\\\nx' WHERE ID = 1"},
+      {"a backslash before CR LF in a text", u"UPDATE dbo.GTabX SET Cesta = 'C:\\Import\\\r\nO''Neil' WHERE ID = 1"},
       {"an early RETURN", u"IF COL_LENGTH(N'dbo.GTabX',N'B') IS NOT NULL RETURN\rALTER TABLE dbo.GTabX ADD B INT NULL"},
       {"its own TRY/CATCH", kSkriptSVlastnimCatch},
       {"the wrapper's variable", u"DECLARE @ObalZmenovehoSkriptu_XactAbort int = 1\rSELECT @ObalZmenovehoSkriptu_XactAbort"},
