@@ -39,6 +39,18 @@ std::optional<std::string> UrlPart(CURLU* url, CURLUPart part) {
   return std::string(text);
 }
 
+// A location that is a fragment alone names the description's own address
+// (RFC 3986: the base's path and query stay), where libcurl 7.88 would drop
+// the last segment of the base's path; so the fragment is set on the parsed
+// base, and what that gives must still read as a whole address, as libcurl
+// reads what it is handed later (a blank in the fragment does not).
+bool Resolve(CURLU* url, StringView location) {
+  if (!location.starts_with(u'#')) return curl_url_set(url, CURLUPART_URL, ToUtf8(location).c_str(), 0) == CURLUE_OK;
+  if (curl_url_set(url, CURLUPART_FRAGMENT, ToUtf8(location.substr(1)).c_str(), 0) != CURLUE_OK) return false;
+  const std::optional<std::string> address = UrlPart(url, CURLUPART_URL);
+  return address && curl_url_set(url, CURLUPART_URL, address->c_str(), 0) == CURLUE_OK;
+}
+
 // The location resolved (RFC 3986) against the description's own address
 // when it is relative; nothing unless the result is an http or https address.
 // Only libcurl's resolution is used, since libcurl is what sends the
@@ -49,7 +61,7 @@ std::optional<String> HttpAddress(StringView location, StringView base) {
   // A base that does not parse leaves the handle empty, and a relative
   // location then has nothing to resolve against and does not parse either.
   curl_url_set(url.get(), CURLUPART_URL, ToUtf8(base).c_str(), 0);
-  if (curl_url_set(url.get(), CURLUPART_URL, ToUtf8(location).c_str(), 0) != CURLUE_OK) return std::nullopt;
+  if (!Resolve(url.get(), location)) return std::nullopt;
   const std::optional<std::string> scheme = UrlPart(url.get(), CURLUPART_SCHEME);
   if (scheme != "http" && scheme != "https") return std::nullopt;
   const std::optional<std::string> address = UrlPart(url.get(), CURLUPART_URL);

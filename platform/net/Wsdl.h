@@ -39,8 +39,9 @@ public:
 // The SOAP 1.2 address of the first port, among the description's services,
 // whose location is not blank. The location is trimmed (an address's blanks
 // collapse) and, when relative, resolved against `descriptionUrl`, the
-// address the description was fetched from; the result must be an http or
-// https address. Raises EWsdlError (or its subclass).
+// address the description was fetched from (a fragment alone names that
+// address itself); the result must be an http or https address. Raises
+// EWsdlError (or its subclass).
 String ReadWsdlSoap12Address(std::string_view xml, StringView descriptionUrl);
 
 }  // namespace plat

@@ -374,8 +374,15 @@ TEST(Wsdl, FindsTheSoap12AddressOfAPortOfAService) {
       {SAdresami({"?port=12"}), u"http://h/portal/sluzba.asmx?port=12"},
       {SAdresami({"//jiny/soap12.asmx"}), u"http://jiny/soap12.asmx"},
       {SAdresami({"  soap12.asmx  "}), u"http://h/portal/soap12.asmx"},
+      // A fragment alone keeps the description's path and query.
+      {SAdresami({"#soap12"}), u"http://h/portal/sluzba.asmx?WSDL#soap12"},
+      {SAdresami({" #soap12\n"}), u"http://h/portal/sluzba.asmx?WSDL#soap12"},
   };
   for (const auto& [popis, adresa] : pripady) EXPECT_EQ(ReadWsdlSoap12Address(popis, kAdresaPopisu), adresa) << popis;
+  EXPECT_EQ(ReadWsdlSoap12Address(SAdresami({"#soap12"}), u"https://p.example/svc/service.asmx?WSDL"),
+            u"https://p.example/svc/service.asmx?WSDL#soap12");
+  EXPECT_EQ(ReadWsdlSoap12Address(SAdresami({"#soap12"}), u"https://p.example/svc/service.asmx?WSDL#popis"),
+            u"https://p.example/svc/service.asmx?WSDL#soap12");
 }
 
 // A description exactly as long as the limit is read; the address stands at
@@ -423,9 +430,12 @@ TEST(Wsdl, RefusesWhatIsNotWsdlOrGivesNoSoap12AddressWithATextThatSaysWhich) {
       {SAdresami({"ftp://h/soap12"}), true, neniHttp},
       {SAdresami({"javascript:alert(1)"}), true, neniHttp},
       {SAdresami({"http://h/s mezerou"}), true, neniHttp},
+      {SAdresami({"#s mezerou"}), true, neniHttp},
       // A relative address needs an address to be relative to.
       {SAdresami({"soap12.asmx"}), true, neniHttp, u""},
       {SAdresami({"soap12.asmx"}), true, neniHttp, u"file:///portal/sluzba.wsdl"},
+      {SAdresami({"#soap12"}), true, neniHttp, u""},
+      {SAdresami({"#soap12"}), true, neniHttp, u"file:///portal/sluzba.wsdl"},
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(ToUtf8(p.text) + " " + p.popis.substr(0, 200));

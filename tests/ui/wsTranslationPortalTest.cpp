@@ -407,6 +407,7 @@ TEST_F(PortalPrekladuTest, TheDescriptionsAddressIsTrimmedAndTakenRelativeToTheD
       {SPortySoap12(popis, {"../x/soap12.asmx"}), "/preklady/x/soap12.asmx"},
       {SPortySoap12(popis, {"/root.asmx"}), "/root.asmx"},
       {SPortySoap12(popis, {"?port=12"}), "/preklady/popis/sluzba.asmx?port=12"},
+      {SPortySoap12(popis, {"#soap12"}), cilPopisu},
       {naLimit, kCestaSoap12},
   };
   const std::string agent = plat::ToUtf8(PluginKonfig().PluginSystemoveJmeno());
